@@ -64,7 +64,7 @@ void polyAddKernel(PolyGF_8u& dst, const PolyGF_8u& a, const PolyGF_8u& b);
 void polyMulKernel(PolyGF_8u& dst, const PolyGF_8u& a, const PolyGF_8u& b);
 
 // r := a mod b, in a's field. A zero leading coefficient of b is used as if
-// it were 1. r must be distinct from a and b and hold deg b + 1 slots.
+// it were 1. r must be distinct from a and b and hold max(deg b, 1) slots.
 void polyModKernel(PolyGF_8u& r, const PolyGF_8u& a, const PolyGF_8u& b);
 
 // q, r := a / b, a mod b, in a's field; q holds deg a - deg b + 1 slots.

@@ -1,0 +1,44 @@
+#include "rs/decode/rs_chien_forney.hpp"
+
+#include "poly/poly_evaluate.hpp"
+
+namespace voks {
+
+std::int32_t rsChienSearch(std::uint8_t* roots, const PolyGF_8u& locator) {
+  const GFContext_8u& gf = *locator.field;
+  std::int32_t found = 0;
+  for (std::uint32_t i = 1; i <= gf.q - 1 && found < locator.degree; ++i)
+    if (polyEvaluate(locator, gf.expTable[i]) == 0) roots[found++] = static_cast<std::uint8_t>(gf.q - 1 - i);
+  return found;
+}
+
+void rsDeriveInPlace(PolyGF_8u& p) {
+  const std::int32_t d = p.degree;
+  if (d == 0) {
+    polySetZero(p);
+    return;
+  }
+  // In characteristic 2 the terms of even degree drop out.
+  for (std::int32_t i = 0; i < d; ++i) p.coeffs[i] = i % 2 == 0 ? p.coeffs[i + 1] : 0;
+  p.degree = d - 1;
+  polyNormalise(p);
+}
+
+bool rsForneyValues(std::uint8_t* values, const std::uint8_t* roots, std::int32_t count, const PolyGF_8u& derivative,
+                    const PolyGF_8u& omega, const RSDecodeContext_8u& rs) {
+  const GFContext_8u& gf = *rs.field;
+  const std::uint32_t order = gf.q - 1;
+  // 2 - b, made non-negative by adding the multiplicative order q - 1.
+  const std::uint32_t a = gfFoldExponent(order + 2 - gf.logTable[rs.rootTable[0]], gf.m);
+  for (std::int32_t j = 0; j < count; ++j) {
+    const std::uint32_t e = roots[j];  // log X, below q - 1
+    const std::uint8_t y = gf.expTable[order - e];
+    const std::uint8_t den = polyEvaluate(derivative, y);
+    if (den == 0) return false;
+    const std::uint8_t f = a == 0 ? 1 : gf.expTable[gfFoldExponent(std::uint64_t{e} * a, gf.m)];
+    values[j] = gfDiv(gf, gfMul(gf, f, polyEvaluate(omega, y)), den);
+  }
+  return true;
+}
+
+}  // namespace voks

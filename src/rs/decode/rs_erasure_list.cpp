@@ -1,0 +1,18 @@
+#include "rs/decode/rs_erasure_list.hpp"
+
+namespace voks {
+
+bool rsReadErasureList(const std::int32_t* list, std::int32_t count, std::int32_t n, std::int32_t parity,
+                       ErasureList& erasures) {
+  if (list == nullptr || count == 0) {
+    erasures = {nullptr, 0};
+    return true;
+  }
+  if (count < 1 || count > parity) return false;
+  for (std::int32_t i = 0; i < count; ++i)
+    if (list[i] < 0 || list[i] > n - 1) return false;
+  erasures = {list, count};
+  return true;
+}
+
+}  // namespace voks

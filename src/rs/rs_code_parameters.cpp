@@ -1,0 +1,21 @@
+#include "rs/rs_code_parameters.hpp"
+
+#include "frame/context_id.hpp"
+
+namespace voks {
+
+VokResult rsCheckCodeSetup(std::int32_t n, std::int32_t k, const GFContext_8u* field, std::uint8_t firstRoot) {
+  if (!hasContextId(field, CtxIdGF)) return vokErrContextMismatch;
+  if (n < 2) return vokErrOutOfRange;
+  if (static_cast<std::uint32_t>(n) >= field->q || k < 1 || k >= n) return vokErrOutOfRange;
+  if (firstRoot == 0 || firstRoot >= field->q) return vokErrBadArg;
+  return vokOk;
+}
+
+bool rsSymbolsInField(const std::uint8_t* symbols, std::int32_t count, const GFContext_8u& field) {
+  for (std::int32_t i = 0; i < count; ++i)
+    if (symbols[i] >= field.q) return false;
+  return true;
+}
+
+}  // namespace voks
