@@ -1,13 +1,28 @@
 #include "rs/decode/rs_syndromes.hpp"
 
-#include "poly/poly_evaluate.hpp"
+#include <array>
 
 namespace voks {
 
+// All p syndromes advance together, one received coefficient at a time from
+// the highest power down (Horner's rule at every root at once). The p
+// running values are independent of one another, so their products overlap
+// instead of waiting on each other; each root enters by its logarithm.
 void rsComputeSyndromes(PolyGF_8u& s, const PolyGF_8u& received, const RSDecodeContext_8u& rs) {
+  const GFContext_8u& gf = *rs.field;
   const std::int32_t parity = rsParity(rs);
+  std::array<std::uint8_t, 256> logRoot;
+  for (std::int32_t j = 0; j < parity; ++j) logRoot[j] = gf.logTable[rs.rootTable[j]];
+  std::uint8_t* syndrome = s.coeffs + 1;
+  for (std::int32_t j = 0; j < parity; ++j) syndrome[j] = received.coeffs[received.degree];
+  for (std::int32_t i = received.degree - 1; i >= 0; --i) {
+    const std::uint8_t c = received.coeffs[i];
+    for (std::int32_t j = 0; j < parity; ++j) {
+      const std::uint8_t v = syndrome[j];
+      syndrome[j] = (v == 0 ? 0 : gf.expTable[gfReduce(std::uint32_t{gf.logTable[v]} + logRoot[j], gf.q)]) ^ c;
+    }
+  }
   s.coeffs[0] = 1;
-  for (std::int32_t j = 1; j <= parity; ++j) s.coeffs[j] = polyEvaluate(received, rs.rootTable[j - 1]);
   s.degree = parity;
   polyNormalise(s);
 }
