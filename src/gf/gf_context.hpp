@@ -39,6 +39,13 @@ inline std::uint8_t gfMul(const GFContext_8u& gf, std::uint8_t a, std::uint8_t b
   return gf.expTable[gfReduce(std::uint32_t{gf.logTable[a]} + gf.logTable[b], gf.q)];
 }
 
+// Product of a and the non-zero element whose logarithm is logB: the form
+// for multiplying many elements by one.
+inline std::uint8_t gfMulByLog(const GFContext_8u& gf, std::uint8_t a, std::uint32_t logB) {
+  if (a == 0) return 0;
+  return gf.expTable[gfReduce(std::uint32_t{gf.logTable[a]} + logB, gf.q)];
+}
+
 // Quotient a / b of field elements, b non-zero.
 inline std::uint8_t gfDiv(const GFContext_8u& gf, std::uint8_t a, std::uint8_t b) {
   if (a == 0) return 0;

@@ -29,8 +29,14 @@ void longDivide(PolyGF_8u& r, const PolyGF_8u& a, const PolyGF_8u& b, Emit emit)
   for (std::int32_t i = 0; i < t; ++i) reg[i] = a.coeffs[n - t + 1 + i];
   for (std::int32_t k = n; k >= t; --k) {
     const std::uint8_t c = lead.quotientDigit(reg[t - 1]);
-    for (std::int32_t i = t - 1; i >= 1; --i) reg[i] = reg[i - 1] ^ gfMul(gf, c, b.coeffs[i]);
-    reg[0] = a.coeffs[k - t] ^ gfMul(gf, c, b.coeffs[0]);
+    if (c == 0) {
+      for (std::int32_t i = t - 1; i >= 1; --i) reg[i] = reg[i - 1];
+      reg[0] = a.coeffs[k - t];
+    } else {
+      const std::uint32_t logC = gf.logTable[c];
+      for (std::int32_t i = t - 1; i >= 1; --i) reg[i] = reg[i - 1] ^ gfMulByLog(gf, b.coeffs[i], logC);
+      reg[0] = a.coeffs[k - t] ^ gfMulByLog(gf, b.coeffs[0], logC);
+    }
     emit(k - t, c);
   }
   r.degree = t - 1;
