@@ -170,8 +170,10 @@ VOKS_API VokResult voksPolyGFValue_8u(const PolyGF_8u* pSrc, uint8_t x, uint8_t*
  * distinct from both sources. */
 VOKS_API VokResult voksPolyGFDiv_8u(const PolyGF_8u* pA, const PolyGF_8u* pB, PolyGF_8u* pQ, PolyGF_8u* pR);
 VOKS_API VokResult voksPolyGFMod_8u(const PolyGF_8u* pA, const PolyGF_8u* pB, PolyGF_8u* pR);
-/* A greatest common divisor by Euclid's algorithm, not scaled to be monic.
- * vokErrLength: the smaller stored source degree >= capacity of pR, or a
+/* A greatest common divisor by Euclid's algorithm, not scaled to be monic,
+ * computed in pA's field; pR takes that field. vokErrLength: the smaller
+ * stored source degree >= capacity of pR; one source is zero and the other's
+ * normalised degree >= capacity of pR (the answer is then that source); or a
  * source whose normalised degree exceeds 255. pR may be either source. */
 VOKS_API VokResult voksPolyGFGCD_8u(const PolyGF_8u* pA, const PolyGF_8u* pB, PolyGF_8u* pR);
 /* 1 when the polynomial is irreducible over its own field GF(2^m), else 0.

@@ -42,19 +42,6 @@ PolyGF_8u workingCopy(const PolyGF_8u& src, const GFContext_8u* field, WorkStora
   return copy;
 }
 
-// Euclid's remainder sequence; returns the buffer that holds the last
-// non-zero remainder (the dividend itself when the divisor is zero).
-PolyGF_8u* lastNonZeroRemainder(PolyGF_8u* dividend, PolyGF_8u* divisor, PolyGF_8u* output) {
-  while (!polyIsZero(*divisor)) {
-    polyModKernel(*output, *dividend, *divisor);
-    PolyGF_8u* freed = dividend;
-    dividend = divisor;
-    divisor = output;
-    output = freed;
-  }
-  return dividend;
-}
-
 // r := gcd(a, b), with a's field. The sources are copied before r is
 // written, so r may be either of them.
 void greatestCommonDivisor(const PolyGF_8u& a, const PolyGF_8u& b, PolyGF_8u& r) {
@@ -64,11 +51,23 @@ void greatestCommonDivisor(const PolyGF_8u& a, const PolyGF_8u& b, PolyGF_8u& r)
   PolyGF_8u copyA = workingCopy(a, field, storageA);
   PolyGF_8u copyB = workingCopy(b, field, storageB);
   PolyGF_8u resultStorage = polyView(field, r.coeffs, r.capacity, 0);
-  const PolyGF_8u* answer = lastNonZeroRemainder(&copyA, &copyB, &resultStorage);
+  const PolyGF_8u* answer = polyLastNonZeroRemainder(&copyA, &copyB, &resultStorage);
   polyCopyNormalised(*answer, r);
 }
 
 }  // namespace
+
+PolyGF_8u* polyLastNonZeroRemainder(PolyGF_8u* dividend, PolyGF_8u* divisor, PolyGF_8u* spare) {
+  while (!polyIsZero(*divisor)) {
+    polyModKernel(*spare, *dividend, *divisor);
+    PolyGF_8u* freed = dividend;
+    dividend = divisor;
+    divisor = spare;
+    spare = freed;
+  }
+  return dividend;
+}
+
 }  // namespace voks
 
 extern "C" VOKS_API VokResult voksPolyGFGCD_8u(const PolyGF_8u* pA, const PolyGF_8u* pB, PolyGF_8u* pR) {

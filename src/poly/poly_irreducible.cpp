@@ -25,20 +25,6 @@ void raiseToFieldSize(PolyGF_8u& h, PolyGF_8u& c, const PolyGF_8u& a) {
   }
 }
 
-// Euclid's remainder sequence on u and v with w as the spare; the three
-// objects rotate, and the gcd is left in the one returned.
-PolyGF_8u* euclidGcd(PolyGF_8u* u, PolyGF_8u* v, PolyGF_8u* w) {
-  if (polyIsZero(*v)) return u;
-  for (;;) {
-    polyModKernel(*w, *u, *v);
-    PolyGF_8u* oldDividend = u;
-    u = v;
-    v = w;
-    w = oldDividend;
-    if (polyIsZero(*v)) return u;
-  }
-}
-
 // Runs the stages on the work set; true when every gcd is a constant.
 bool allStagesCoprime(const PolyGF_8u& f, PolyWorkSet<4>& work) {
   PolyGF_8u& a = work[kA];
@@ -52,7 +38,7 @@ bool allStagesCoprime(const PolyGF_8u& f, PolyWorkSet<4>& work) {
     raiseToFieldSize(h, c, a);
     setX(b);
     polyAddKernel(c, h, b);  // h - x, in characteristic 2
-    PolyGF_8u* g = euclidGcd(&c, &a, &b);
+    PolyGF_8u* g = polyLastNonZeroRemainder(&c, &a, &b);
     polyCopyNormalised(*g, b);
     if (b.degree != 0 || b.coeffs[0] == 0) return false;
   }

@@ -67,6 +67,12 @@ void polyMulKernel(PolyGF_8u& dst, const PolyGF_8u& a, const PolyGF_8u& b);
 // it were 1. r must be distinct from a and b and hold max(deg b, 1) slots.
 void polyModKernel(PolyGF_8u& r, const PolyGF_8u& a, const PolyGF_8u& b);
 
+// Euclid's remainder sequence: the three objects take turns as dividend,
+// divisor and remainder until a remainder is zero. Returns the one that holds
+// the last non-zero remainder (the dividend itself when the divisor is zero).
+// Each must hold the first remainder; later ones are smaller.
+PolyGF_8u* polyLastNonZeroRemainder(PolyGF_8u* dividend, PolyGF_8u* divisor, PolyGF_8u* spare);
+
 // q, r := a / b, a mod b, in a's field; q holds deg a - deg b + 1 slots.
 void polyDivKernel(PolyGF_8u& q, PolyGF_8u& r, const PolyGF_8u& a, const PolyGF_8u& b);
 
