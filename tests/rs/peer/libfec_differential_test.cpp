@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "rs/rs_code.hpp"
 #include "support/fields.hpp"
 #include "voks.h"
 
@@ -21,73 +22,40 @@ extern "C" {
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using voks_test::Bytes;
+using voks_test::Erasures;
 
 #ifdef VOKS_HAVE_LIBFEC
 
-// One code set up in both libraries.
-class CodePair {
+// libfec's char codec for the same code.
+class PeerCode {
  public:
-  CodePair(const voks_test::Field& gf, std::uint32_t mask, int n, int k, int fcr) : n_(n), k_(k) {
-    const int m = gf.m();
-    peer_ = init_rs_char(m, static_cast<int>(mask), fcr, 1, n - k, (1 << m) - 1 - n);
-    std::uint8_t root = 0;
-    voksGFExpAlpha_8u(static_cast<std::uint8_t>(fcr), &root, gf);
-    std::int32_t size = 0;
-    voksRSEncodeGetSize_8u(n, k, &size);
-    encoder_.resize(static_cast<std::size_t>(size));
-    voksRSDecodeGetSize_8u(n, k, &size);
-    decoder_.resize(static_cast<std::size_t>(size));
-    ok_ = peer_ != nullptr && voksRSEncodeInit_8u(n, k, gf, root, encoderCtx()) == vokOk &&
-          voksRSDecodeInit_8u(n, k, gf, root, decoderCtx()) == vokOk;
-    voksRSEncodeGetBufferSize_8u(encoderCtx(), &size);
-    encodeBuffer_.resize(static_cast<std::size_t>(size));
-    std::int32_t bm = 0, ee = 0;
-    voksRSDecodeBMGetBufferSize_8u(decoderCtx(), &bm);
-    voksRSDecodeEEGetBufferSize_8u(decoderCtx(), &ee);
-    decodeBuffer_.resize(static_cast<std::size_t>(std::max(bm, ee)));
+  PeerCode(int m, std::uint32_t mask, int n, int k, int fcr)
+      : n_(n), k_(k), rs_(init_rs_char(m, static_cast<int>(mask), fcr, 1, n - k, (1 << m) - 1 - n)) {}
+  ~PeerCode() {
+    if (rs_ != nullptr) free_rs_char(rs_);
   }
-  ~CodePair() {
-    if (peer_ != nullptr) free_rs_char(peer_);
-  }
-  CodePair(const CodePair&) = delete;
-  CodePair& operator=(const CodePair&) = delete;
+  PeerCode(const PeerCode&) = delete;
+  PeerCode& operator=(const PeerCode&) = delete;
 
-  bool ok() const { return ok_; }
-
-  Bytes encodeHere(const Bytes& message) {
-    Bytes codeword(static_cast<std::size_t>(n_));
-    EXPECT_EQ(voksRSEncode_8u(message.data(), codeword.data(), encoderCtx(), encodeBuffer_.data()), vokOk);
-    return codeword;
-  }
-  Bytes encodePeer(const Bytes& message) {
+  bool ok() const { return rs_ != nullptr; }
+  Bytes encode(const Bytes& message) {
     Bytes codeword = message;
     codeword.resize(static_cast<std::size_t>(n_));
-    encode_rs_char(peer_, codeword.data(), codeword.data() + k_);
+    encode_rs_char(rs_, codeword.data(), codeword.data() + k_);
     return codeword;
-  }
-  VokResult decodeHere(bool euclid, const std::vector<int>& erasures, Bytes& word) {
-    const std::vector<std::int32_t> list(erasures.begin(), erasures.end());
-    const auto count = static_cast<std::int32_t>(list.size());
-    return euclid ? voksRSDecodeEE_8u(list.data(), count, word.data(), decoderCtx(), decodeBuffer_.data())
-                  : voksRSDecodeBM_8u(list.data(), count, word.data(), decoderCtx(), decodeBuffer_.data());
   }
   // libfec overwrites the position array with the corrected locations, so
   // it gets room for n - k of them.
-  int decodePeer(const std::vector<int>& erasures, Bytes& word) {
-    std::vector<int> positions = erasures;
+  int decode(const Erasures& erasures, Bytes& word) {
+    std::vector<int> positions(erasures.begin(), erasures.end());
     positions.resize(static_cast<std::size_t>(n_ - k_) + 1);
-    return decode_rs_char(peer_, word.data(), positions.data(), static_cast<int>(erasures.size()));
+    return decode_rs_char(rs_, word.data(), positions.data(), static_cast<int>(erasures.size()));
   }
 
  private:
-  RSEncodeContext_8u* encoderCtx() { return reinterpret_cast<RSEncodeContext_8u*>(encoder_.data()); }
-  RSDecodeContext_8u* decoderCtx() { return reinterpret_cast<RSDecodeContext_8u*>(decoder_.data()); }
-
   int n_, k_;
-  void* peer_ = nullptr;
-  bool ok_ = false;
-  Bytes encoder_, decoder_, encodeBuffer_, decodeBuffer_;
+  void* rs_;
 };
 
 #endif
@@ -101,19 +69,20 @@ TEST(LibfecDifferential, SameCodewordsAndSameCorrections) {
   for (std::uint32_t mask : {0xBu, 0x13u, 0x25u, 0x43u, 0x89u, 0x11Du, 0x187u}) {
     const voks_test::Field gf(mask);
     const int q = gf.q();
-    for (int code = 0; code < 12; ++code) {
-      const int n = code % 3 == 0 ? q - 1 : 2 + static_cast<int>(rng() % static_cast<unsigned>(q - 2));
+    for (int shape = 0; shape < 12; ++shape) {
+      const int n = shape % 3 == 0 ? q - 1 : 2 + static_cast<int>(rng() % static_cast<unsigned>(q - 2));
       const int k = 1 + static_cast<int>(rng() % static_cast<unsigned>(n - 1));
       const int fcr = static_cast<int>(rng() % static_cast<unsigned>(q - 1));
       SCOPED_TRACE(::testing::Message() << "mask " << mask << " n " << n << " k " << k << " fcr " << fcr);
-      CodePair pair(gf, mask, n, k, fcr);
-      ASSERT_TRUE(pair.ok());
+      voks_test::Code code(gf, n, k, gf.exp(fcr));
+      PeerCode peer(gf.m(), mask, n, k, fcr);
+      ASSERT_TRUE(peer.ok());
       const int p = n - k;
       for (int word = 0; word < 25; ++word) {
         Bytes message(static_cast<std::size_t>(k));
         for (auto& b : message) b = static_cast<std::uint8_t>(rng() % static_cast<unsigned>(q));
-        const Bytes sent = pair.encodeHere(message);
-        ASSERT_EQ(sent, pair.encodePeer(message));
+        const Bytes sent = code.encode(message);
+        ASSERT_EQ(sent, peer.encode(message));
 
         const int erasures = static_cast<int>(rng() % static_cast<unsigned>(p + 1));
         const int errors = static_cast<int>(rng() % static_cast<unsigned>((p - erasures) / 2 + 1));
@@ -127,13 +96,13 @@ TEST(LibfecDifferential, SameCodewordsAndSameCorrections) {
                                       : static_cast<int>(rng() % static_cast<unsigned>(q));
           received[pos] = static_cast<std::uint8_t>(received[pos] ^ flip);
         }
-        const std::vector<int> erased(positions.begin() + errors, positions.begin() + errors + erasures);
+        const Erasures erased(positions.begin() + errors, positions.begin() + errors + erasures);
 
         Bytes byPeer = received;
-        ASSERT_GE(pair.decodePeer(erased, byPeer), 0);
-        for (bool euclid : {false, true}) {
+        ASSERT_GE(peer.decode(erased, byPeer), 0);
+        for (const voks_test::Decoder decoder : voks_test::kBothDecoders) {
           Bytes here = received;
-          ASSERT_EQ(pair.decodeHere(euclid, erased, here), vokOk) << (euclid ? "Euclidean" : "Berlekamp-Massey");
+          ASSERT_EQ(code.decode(decoder, erased, here), vokOk) << voks_test::decoderName(decoder);
           ASSERT_EQ(here, byPeer);
           ASSERT_EQ(here, sent);
         }
