@@ -233,9 +233,10 @@ VOKS_API VokResult voksRSDecodeEEGetBufferSize_8u(const RSDecodeContext_8u* pRS,
  * count must be 1..n-k and every entry 0..n-1 (vokErrBadArg).
  * vokErrOutOfRange: a codeword byte not below q (nothing is written).
  * vokOk is returned only when the word left in pCodeword is a codeword;
- * with 2 * errors + erasures <= n - k it is the one sent. Otherwise the call
- * returns vokErrDecodeFail and pCodeword keeps every byte it had; this
- * includes duplicated erasure entries and roots that fall outside a
+ * with distinct erasure entries and 2 * errors + erasures <= n - k it is the
+ * one sent. Otherwise the call returns vokErrDecodeFail and pCodeword keeps
+ * every byte it had; this includes every word that is not a codeword when an
+ * erasure is listed twice, and every word whose locator has a root outside a
  * shortened code. The codeword may be the work buffer itself (same start);
  * otherwise neither it nor the erasure list may overlap the buffer. */
 VOKS_API VokResult voksRSDecodeBM_8u(const int32_t* pErasureList, int32_t erasureCount, uint8_t* pCodeword,

@@ -159,3 +159,44 @@ TEST(RoundTrip, OverloadedWordsFailCleanlyOrEndAsCodewords) {
 }
 
 }  // namespace
+
+namespace {
+
+// Arbitrary received words with arbitrary valid erasure lists (repeated
+// entries, any order), decoded in their own array and in the work buffer:
+// success always leaves a codeword, failure always leaves the word as
+// received, and both placements agree.
+TEST(RoundTrip, ArbitraryWordsAndErasureListsNeverEndInANonCodeword) {
+  std::mt19937 rng(99);
+  for (const std::uint32_t mask : {0x13u, 0x43u, 0x11Du}) {
+    const Field gf(mask);
+    for (const CodeShape& shape : shapesOver(gf, rng)) {
+      Code code(gf, shape.n, shape.k, shape.firstRoot);
+      for (int w = 0; w < 60; ++w) {
+        Bytes received = w % 2 == 0 ? randomMessage(rng, shape.n, gf.q())
+                                    : code.encode(randomMessage(rng, shape.k, gf.q()));
+        Erasures list(static_cast<std::size_t>(below(rng, code.parity() + 1)));
+        const int range = w % 3 == 0 ? std::min(shape.n, 3) : shape.n;  // a small range repeats entries
+        for (auto& entry : list) entry = below(rng, range);
+        if (w % 2 == 1) corrupt(received, below(rng, code.parity() + 1), 0, gf.q(), rng);
+        for (const Decoder decoder : kBothDecoders) {
+          SCOPED_TRACE(::testing::Message() << "mask " << mask << " n " << shape.n << " k " << shape.k << " word "
+                                            << w << ", " << voks_test::decoderName(decoder));
+          Bytes word = received;
+          Bytes inPlace = received;
+          const VokResult status = code.decode(decoder, list, word);
+          ASSERT_EQ(code.decodeInPlace(decoder, list, inPlace), status);
+          ASSERT_EQ(inPlace, word);
+          if (status == vokOk) {
+            ASSERT_TRUE(code.isCodeword(word));
+          } else {
+            ASSERT_EQ(status, vokErrDecodeFail);
+            ASSERT_EQ(word, received);
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
