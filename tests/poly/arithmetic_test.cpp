@@ -19,12 +19,6 @@ using voks_test::Schoolbook;
 using BinaryOperation = VokResult (*)(const PolyGF_8u*, const PolyGF_8u*, PolyGF_8u*);
 using ShiftOperation = VokResult (*)(const PolyGF_8u*, std::int32_t, PolyGF_8u*);
 
-const GFContext_8u* fieldOf(Poly& p) {
-  const GFContext_8u* field = nullptr;
-  EXPECT_EQ(voksPolyGFGetRef_8u(nullptr, nullptr, &field, p), vokOk);
-  return field;
-}
-
 // ------------------------------------------------------------------ sum
 
 class PolySum : public ::testing::TestWithParam<BinaryOperation> {};
@@ -139,7 +133,7 @@ TEST(PolyProduct, ComputesInTheFirstSourcesField) {
   EXPECT_EQ(r.coeffs(), Coeffs{12});
   ASSERT_EQ(voksPolyGFMul_8u(over256, over16, r), vokOk);
   EXPECT_EQ(r.coeffs(), Coeffs{64});
-  EXPECT_EQ(fieldOf(r), gf256.get());
+  EXPECT_EQ(r.field(), gf256.get());
 }
 
 // --------------------------------------------------------------- shifts

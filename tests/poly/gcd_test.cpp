@@ -16,12 +16,6 @@ using voks_test::Field;
 using voks_test::Poly;
 using voks_test::Schoolbook;
 
-const GFContext_8u* fieldOf(Poly& p) {
-  const GFContext_8u* field = nullptr;
-  EXPECT_EQ(voksPolyGFGetRef_8u(nullptr, nullptr, &field, p), vokOk);
-  return field;
-}
-
 // The last non-zero remainder, unscaled.
 TEST(PolyGcd, KnownAnswers) {
   const Field gf2(0x3), gf16(0x13);
@@ -148,7 +142,7 @@ TEST(PolyGcd, ComputesInTheFirstSourcesField) {
   ASSERT_EQ(voksPolyGFGCD_8u(pa, bOver16, mixed), vokOk);
   ASSERT_EQ(voksPolyGFGCD_8u(pa, bOver256, same), vokOk);
   EXPECT_EQ(mixed.coeffs(), same.coeffs());
-  EXPECT_EQ(fieldOf(mixed), gf256.get());
+  EXPECT_EQ(mixed.field(), gf256.get());
 }
 
 }  // namespace

@@ -12,12 +12,6 @@ namespace {
 using voks_test::Field;
 using voks_test::Poly;
 
-const GFContext_8u* fieldOf(Poly& p) {
-  const GFContext_8u* field = nullptr;
-  EXPECT_EQ(voksPolyGFGetRef_8u(nullptr, nullptr, &field, p), vokOk);
-  return field;
-}
-
 TEST(PolyObjectSize, IsTheMaximalDegreePlus33) {
   for (auto [maxDegree, size] : {std::pair{0, 33}, std::pair{254, 287}, std::pair{INT32_MAX - 33, INT32_MAX}}) {
     std::int32_t s = 0;
@@ -142,7 +136,7 @@ TEST(PolyObjectCopy, CopiesTheSourceNormalisedWithItsField) {
       continue;
     }
     EXPECT_EQ(dst.coeffs(), c.copied);
-    EXPECT_EQ(fieldOf(dst), gf16.get());
+    EXPECT_EQ(dst.field(), gf16.get());
     // Slots above the copied degree keep their bytes.
     EXPECT_EQ(std::vector<std::uint8_t>(dst.bytes().begin() + 32 + static_cast<long>(c.copied.size()),
                                         dst.bytes().end()),
@@ -155,7 +149,7 @@ TEST(PolyObjectCopy, OntoItselfOnlyNormalises) {
   Poly p(gf16, 4, {6, 2, 0, 0});
   ASSERT_EQ(voksPolyGFCopy_8u(p, p), vokOk);
   EXPECT_EQ(p.coeffs(), (std::vector<std::uint8_t>{6, 2}));
-  EXPECT_EQ(fieldOf(p), gf16.get());
+  EXPECT_EQ(p.field(), gf16.get());
 }
 
 }  // namespace

@@ -52,6 +52,12 @@ int Poly::degree() const {
   return d;
 }
 
+const GFContext_8u* Poly::field() const {
+  const GFContext_8u* f = nullptr;
+  voksPolyGFGetRef_8u(nullptr, nullptr, &f, const_cast<PolyGF_8u*>(get()));
+  return f;
+}
+
 std::vector<std::uint8_t> Poly::coeffs() const {
   std::uint8_t* c = nullptr;
   std::int32_t d = 0;

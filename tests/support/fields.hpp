@@ -36,6 +36,7 @@ class Poly {
   operator PolyGF_8u*() { return get(); }
   operator const PolyGF_8u*() const { return get(); }
   int degree() const;
+  const GFContext_8u* field() const;
   // Coefficients 0..degree.
   std::vector<std::uint8_t> coeffs() const;
   // Writes raw bytes through the live reference, unchecked, and sets the degree.
