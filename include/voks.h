@@ -12,6 +12,8 @@
  *   (vokErrNullPtr), context identifiers (vokErrContextMismatch), numeric
  *   ranges and rules, destination capacities (vokErrLength). A call that
  *   fails writes nothing: outputs, contexts and buffers keep their bytes.
+ *   The one exception is a work buffer after vokErrDecodeFail, which holds
+ *   intermediate values (the codeword itself is left as received).
  * - Contexts are caller-owned blocks: ask the GetSize query, allocate that
  *   many bytes (no particular alignment is required), call Init. A context
  *   points into itself and to its field context: never move or copy it
@@ -186,7 +188,8 @@ VOKS_API VokResult voksPolyGFGCD_8u(const PolyGF_8u* pA, const PolyGF_8u* pB, Po
 VOKS_API VokResult voksPolyGFIrreducible_8u(const PolyGF_8u* pSrc, int32_t* pIsIrreducible);
 /* 1 when the binary polynomial f of stored degree d is irreducible over its
  * field and x has order 2^d - 1 modulo f, else 0. isIrreducible = 1 declares
- * f irreducible and skips that test. A constant answers 0.
+ * f irreducible and skips that test. A constant (also one stored with
+ * leading zeros) answers 0, whatever its coefficients.
  * vokErrBadArg: a coefficient other than 0 and 1, or d > 32 (the answer is
  * not written). vokErrMemAlloc: a temporary allocation failed. */
 VOKS_API VokResult voksPolyGFPrimitive_8u(const PolyGF_8u* pSrc, int32_t isIrreducible, int32_t* pIsPrimitive);
@@ -211,9 +214,9 @@ VOKS_API VokResult voksRSEncodeInit_8u(int32_t n, int32_t k, const GFContext_8u*
 /* 2n - k bytes. */
 VOKS_API VokResult voksRSEncodeGetBufferSize_8u(const RSEncodeContext_8u* pRS, int32_t* pSize);
 /* Writes the n-byte codeword for the k-byte message. The message and the
- * codeword may overlap in any way; either may also be the work buffer
- * itself (same start). vokErrOutOfRange: a message byte not below q
- * (nothing is written). */
+ * codeword may overlap in any way. Either may also be the work buffer itself
+ * (same start address); otherwise neither may overlap the buffer.
+ * vokErrOutOfRange: a message byte not below q (nothing is written). */
 VOKS_API VokResult voksRSEncode_8u(const uint8_t* pMsg, uint8_t* pCodeword, const RSEncodeContext_8u* pRS,
                                    uint8_t* pBuffer);
 

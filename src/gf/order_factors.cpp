@@ -30,7 +30,7 @@ constexpr OrderFactorRow makeRow(int j) {
 
 constexpr std::array<OrderFactorRow, kOrderFactorMaxJ> makeTable() {
   std::array<OrderFactorRow, kOrderFactorMaxJ> table{};
-  for (int j = kOrderFactorMinJ; j <= kOrderFactorMaxJ; ++j) table[j - 1] = makeRow(j);
+  for (int j = kOrderFactorMinJ; j <= kOrderFactorMaxJ; ++j) table[static_cast<std::size_t>(j - 1)] = makeRow(j);
   return table;
 }
 
@@ -40,8 +40,10 @@ constexpr bool inTable(int j) { return j >= kOrderFactorMinJ && j <= kOrderFacto
 
 }  // namespace
 
-const std::uint32_t* gfOrderFactorRow(int j) { return inTable(j) ? gfOrderFactors[j - 1].entries.data() : nullptr; }
+const std::uint32_t* gfOrderFactorRow(int j) {
+  return inTable(j) ? gfOrderFactors[static_cast<std::size_t>(j - 1)].entries.data() : nullptr;
+}
 
-std::uint64_t gfOrderFactorCount(int j) { return inTable(j) ? gfOrderFactors[j - 1].count : 0; }
+std::uint64_t gfOrderFactorCount(int j) { return inTable(j) ? gfOrderFactors[static_cast<std::size_t>(j - 1)].count : 0; }
 
 }  // namespace voks

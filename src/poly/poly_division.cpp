@@ -72,8 +72,11 @@ void polyDivKernel(PolyGF_8u& q, PolyGF_8u& r, const PolyGF_8u& a, const PolyGF_
     polySetZero(q);
     copyAsStored(r, a);
   } else {
-    q.degree = a.degree - b.degree;
+    // Degrees are taken before the quotient's is set, so that even a
+    // quotient passed as one of the sources stays within its slots.
+    const std::int32_t quotientDegree = a.degree - b.degree;
     longDivide(r, a, b, [&q](std::int32_t j, std::uint8_t c) { q.coeffs[j] = c; });
+    q.degree = quotientDegree;
   }
 }
 

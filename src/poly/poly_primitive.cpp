@@ -74,16 +74,18 @@ extern "C" VOKS_API VokResult voksPolyGFPrimitive_8u(const PolyGF_8u* pSrc, std:
   if (pSrc == nullptr || pIsPrimitive == nullptr) return vokErrNullPtr;
   if (!hasContextId(pSrc, CtxIdPoly)) return vokErrContextMismatch;
   if (!polyCoeffsInField(*pSrc, *pSrc->field)) return vokErrOutOfRange;
-  if (pSrc->degree == 0) {
+  if (polyNormalisedDegree(*pSrc) == 0) {  // a constant, also one stored with leading zeros
     *pIsPrimitive = 0;
     return vokOk;
   }
   if (!isBinary(*pSrc) || pSrc->degree > kMaxPrimitiveDegree) return vokErrBadArg;
-  if (isIrreducible == 1) {
-    *pIsPrimitive = 1;
-  } else {
-    if (const VokResult st = voksPolyGFIrreducible_8u(pSrc, pIsPrimitive); st != vokOk) return st;
-    if (*pIsPrimitive == 0) return vokOk;
+  if (isIrreducible != 1) {
+    std::int32_t irreducible = 0;
+    if (const VokResult st = voksPolyGFIrreducible_8u(pSrc, &irreducible); st != vokOk) return st;
+    if (irreducible == 0) {
+      *pIsPrimitive = 0;
+      return vokOk;
+    }
   }
   const std::int64_t d = pSrc->degree;
   PolyWorkSet<3> work(&BuiltinGF2, {d, d, 2 * d});

@@ -108,6 +108,20 @@ TEST(PolyDivision, CapacityRules) {
 
 // Random divisions over several fields agree with schoolbook long division
 // and satisfy a = q * b + r with deg r < deg b.
+// The quotient must be a third object; one passed as a source gives an
+// unspecified result but stays within every object's slots.
+TEST(PolyDivision, AQuotientAliasingASourceStaysInBounds) {
+  const Field gf(0x11D);
+  std::vector<std::uint8_t> high(101, 7), low(11, 3);
+  for (bool quotientIsDivisor : {true, false}) {
+    Poly a(gf, 100, high), b(gf, 100, low), r(gf, 10);
+    PolyGF_8u* q = quotientIsDivisor ? b.get() : a.get();
+    EXPECT_EQ(voksPolyGFDiv_8u(a, b, q, r), vokOk);
+  }
+  Poly a(gf, 100, high), b(gf, 100, std::vector<std::uint8_t>(91, 5)), r(gf, 90);
+  EXPECT_EQ(voksPolyGFDiv_8u(a, b, a, r), vokOk);
+}
+
 TEST(PolyDivision, RandomDivisionsMatchTheSchoolbook) {
   std::mt19937 rng(2024);
   for (std::uint32_t generator : {0x3u, 0x7u, 0x13u, 0x25u, 0x11Du}) {

@@ -73,6 +73,24 @@ TEST(PolyIrreducible, LowDegreesOverExtensionFieldsHaveNoRoots) {
   }
 }
 
+// Stages beyond the first over an extension field: the monic irreducible
+// polynomials of degree d over GF(q) number (1/d) sum over e | d of
+// mu(e) q^(d/e), that is 60 and 204 for d = 4 and 5 over GF(4), and 3 * 60
+// and 3 * 204 with any non-zero leading coefficient.
+TEST(PolyIrreducible, CountsOverGF4MatchTheNecklaceFormula) {
+  const Field gf4(0x7);
+  for (auto [d, monic] : {std::pair{4, 60}, std::pair{5, 204}}) {
+    int count = 0;
+    std::vector<std::uint8_t> c(static_cast<std::size_t>(d) + 1);
+    for (int code = 0; code < 3 << (2 * d); ++code) {
+      for (int i = 0; i < d; ++i) c[i] = std::uint8_t((code >> (2 * i)) & 3);
+      c[d] = std::uint8_t(1 + (code >> (2 * d)));
+      count += irreducible(Poly(gf4, d, c));
+    }
+    EXPECT_EQ(count, 3 * monic) << d;
+  }
+}
+
 TEST(PolyIrreducible, KnownAnswers) {
   const Field gf2(0x3), gf4(0x7);
   struct Case {

@@ -72,6 +72,19 @@ TEST(PolyPrimitive, KnownAnswers) {
   }
 }
 
+// Constants answer 0, also when stored with leading zeros, whatever their
+// coefficients and whatever the caller declares.
+TEST(PolyPrimitive, ConstantsAreNotPrimitive) {
+  const Field gf2(0x3), gf4(0x7);
+  const Poly three(gf4, 1, {3, 0});
+  const Poly zero(gf2, 40, std::vector<std::uint8_t>(41, 0));
+  std::vector<std::uint8_t> oneCoeffs(41, 0);
+  oneCoeffs[0] = 1;
+  const Poly one(gf2, 40, oneCoeffs);
+  for (const Poly* p : {&three, &zero, &one})
+    for (std::int32_t declared : {0, 1}) EXPECT_EQ(primitive(*p, declared), 0);
+}
+
 TEST(PolyPrimitive, RefusesWhatItCannotDecide) {
   const Field gf16(0x13), gf2(0x3);
   std::int32_t answer = -1;
@@ -89,7 +102,7 @@ TEST(PolyPrimitive, RefusesWhatItCannotDecide) {
             vokErrContextMismatch);
 }
 
-TEST(PolyPrimitive, AllocationFailuresLeakNothing) {
+TEST(PolyPrimitive, AllocationFailuresWriteNothingAndLeakNothing) {
   const Field gf2(0x3);
   const Poly p(gf2, 8, bitsOf(0x11D, 8));
   for (std::int32_t declared : {0, 1}) {
@@ -101,6 +114,7 @@ TEST(PolyPrimitive, AllocationFailuresLeakNothing) {
         voks_test::FailingAllocation failing(n);
         EXPECT_EQ(voksPolyGFPrimitive_8u(p, declared, &answer), vokErrMemAlloc) << n;
       }
+      EXPECT_EQ(answer, -1);
       EXPECT_EQ(voks_test::liveAllocations(), live);
     }
   }

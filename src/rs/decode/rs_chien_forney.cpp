@@ -14,7 +14,7 @@ std::int32_t rsChienSearch(std::uint8_t* roots, const PolyGF_8u& locator) {
   const GFContext_8u& gf = *locator.field;
   std::array<std::uint32_t, 256> logTerm;
   std::array<std::uint32_t, 256> step;
-  std::int32_t terms = 0;
+  std::size_t terms = 0;
   for (std::int32_t j = 1; j <= locator.degree; ++j) {
     if (locator.coeffs[j] == 0) continue;
     logTerm[terms] = gf.logTable[locator.coeffs[j]];
@@ -23,7 +23,7 @@ std::int32_t rsChienSearch(std::uint8_t* roots, const PolyGF_8u& locator) {
   std::int32_t found = 0;
   for (std::uint32_t i = 1; i <= gf.q - 1 && found < locator.degree; ++i) {
     std::uint8_t sum = locator.coeffs[0];
-    for (std::int32_t t = 0; t < terms; ++t) {
+    for (std::size_t t = 0; t < terms; ++t) {
       logTerm[t] = gfReduce(logTerm[t] + step[t], gf.q);
       sum ^= gf.expTable[logTerm[t]];
     }

@@ -13,7 +13,7 @@ VokResult decode(KeySolver solver, const std::int32_t* pErasureList, std::int32_
                  const RSDecodeContext_8u* pRS, std::uint8_t* pBuffer) {
   if (pCodeword == nullptr || pRS == nullptr || pBuffer == nullptr) return vokErrNullPtr;
   if (!hasContextId(pRS, CtxIdRSDecode)) return vokErrContextMismatch;
-  ErasureList erasures{};
+  ErasureList erasures;
   if (!rsReadErasureList(pErasureList, erasureCount, pRS->n, rsParity(*pRS), erasures)) return vokErrBadArg;
   if (!rsSymbolsInField(pCodeword, pRS->n, *pRS->field)) return vokErrOutOfRange;
   return rsDecodeGeneric(solver, erasures, pCodeword, *pRS, pBuffer);

@@ -14,7 +14,7 @@ void rsMulLinearFactor(PolyGF_8u& p, std::uint8_t x) {
 void rsMulErasureFactors(PolyGF_8u& p, const ErasureList& erasures, const RSDecodeContext_8u& rs) {
   const std::uint8_t* exp = rs.field->expTable;
   for (std::int32_t i = 0; i < erasures.count; ++i)
-    rsMulLinearFactor(p, exp[rsErasureExponent(erasures.entries[i], rs.n)]);
+    rsMulLinearFactor(p, exp[erasures.exponents[static_cast<std::size_t>(i)]]);
 }
 
 }  // namespace voks

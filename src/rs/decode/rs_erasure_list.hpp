@@ -3,22 +3,23 @@
 // alpha^(n-1-j).
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace voks {
 
+// The locator exponents of the erased bytes, copied out of the caller's list
+// when it is checked, so that nothing later depends on the caller's array.
 struct ErasureList {
-  const std::int32_t* entries;  // null when there are no erasures
+  std::array<std::uint8_t, 255> exponents;
   std::int32_t count;
 };
 
 // Applies the caller's rule: a null list or a zero count means no erasures
 // (the count is then not looked at further); otherwise the count must be
 // 1..parity and every entry 0..n-1. Returns false for an invalid list.
+// Byte index j becomes the exponent n - 1 - j.
 bool rsReadErasureList(const std::int32_t* list, std::int32_t count, std::int32_t n, std::int32_t parity,
                        ErasureList& erasures);
-
-// The locator exponent of an erased byte index.
-inline std::int32_t rsErasureExponent(std::int32_t entry, std::int32_t n) { return n - 1 - entry; }
 
 }  // namespace voks

@@ -100,7 +100,7 @@ std::int32_t locateWithEuclid(WorkAreas& areas, const ErasureList& erasures, con
   const std::int32_t found = rsChienSearch(areas.roots(), areas.locator);
   if (found != areas.locator.degree) return -1;
   for (std::int32_t i = 0; i < erasures.count; ++i)
-    areas.roots()[found + i] = static_cast<std::uint8_t>(rsErasureExponent(erasures.entries[i], rs.n));
+    areas.roots()[found + i] = erasures.exponents[static_cast<std::size_t>(i)];
   rsMulErasureFactors(areas.locator, erasures, rs);
   return found + erasures.count;
 }

@@ -139,6 +139,18 @@ TEST_F(DecodeSmallCode, RefusesBadCallsInOrderAndWritesNothing) {
   }
 }
 
+// A byte at or above q is refused before the word is staged, also when the
+// word is the work buffer itself.
+TEST_F(DecodeSmallCode, RefusesAForeignByteInPlaceBeforeTouchingTheWord) {
+  Bytes word = withZeros({0, 14});
+  word[9] = 200;
+  for (const Decoder decoder : kBothDecoders) {
+    Bytes inPlace = word;
+    EXPECT_EQ(code_.decodeInPlace(decoder, {}, inPlace), vokErrOutOfRange) << voks_test::decoderName(decoder);
+    EXPECT_EQ(inPlace, word);
+  }
+}
+
 // n - k = 1: one erasure is corrected, and one error always leaves some
 // codeword, since the code detects no single error.
 TEST(DecodeOneParitySymbol, CorrectsAnErasureAndLeavesACodewordForAnError) {
