@@ -10,12 +10,6 @@
 
 namespace {
 
-std::vector<std::uint8_t> coefficientsOf(std::uint32_t mask, int m) {
-  std::vector<std::uint8_t> c(static_cast<std::size_t>(m) + 1);
-  for (int i = 0; i <= m; ++i) c[i] = (mask >> i) & 1;
-  return c;
-}
-
 struct FieldBlock {
   std::vector<std::uint8_t> bytes;
   explicit FieldBlock(int m) : bytes(static_cast<std::size_t>(2 * (1 << m) + 40), 0x5C) {}
@@ -37,7 +31,7 @@ TEST(GFConstruction, AgreesWithBruteForceForEveryBinaryPolynomial) {
     for (std::uint32_t mask = 1u << m; mask < (2u << m); ++mask) {
       SCOPED_TRACE(mask);
       FieldBlock block(m);
-      const auto coeffs = coefficientsOf(mask, m);
+      const auto coeffs = voks_test::binaryCoefficients(mask, m);
       const VokResult st = voksGFInit_8u(m, coeffs.data(), block.ctx());
       if (!voks_test::binaryIsIrreducible(mask)) {
         ASSERT_EQ(st, vokErrBadArg);
@@ -67,7 +61,7 @@ TEST(GFConstruction, AgreesWithBruteForceForEveryBinaryPolynomial) {
 
 TEST(GFConstruction, KnownFields) {
   FieldBlock b8(8);
-  const auto c11d = coefficientsOf(0x11D, 8);
+  const auto c11d = voks_test::binaryCoefficients(0x11D, 8);
   ASSERT_EQ(voksGFInit_8u(8, c11d.data(), b8.ctx()), vokOk);
   const GFContext_8u& gf = *b8.ctx();
   EXPECT_EQ(gf.primitive, 2);
@@ -78,7 +72,7 @@ TEST(GFConstruction, KnownFields) {
   EXPECT_EQ(gf.logTable[1], 0);
 
   FieldBlock b4(4);
-  const auto c13 = coefficientsOf(0x13, 4);
+  const auto c13 = voks_test::binaryCoefficients(0x13, 4);
   ASSERT_EQ(voksGFInit_8u(4, c13.data(), b4.ctx()), vokOk);
   const std::vector<std::uint8_t> exp{1, 2, 4, 8, 3, 6, 12, 11, 5, 10, 7, 14, 15, 13, 9, 1};
   const std::vector<std::uint8_t> log{255, 0, 1, 4, 2, 8, 5, 10, 3, 14, 9, 7, 6, 13, 11, 12};
@@ -89,7 +83,7 @@ TEST(GFConstruction, KnownFields) {
                              std::pair{0x12Bu, 2}, std::pair{0x1Fu, 3}}) {
     const int m = mask > 0xFF ? 8 : 4;
     FieldBlock block(m);
-    const auto coeffs = coefficientsOf(mask, m);
+    const auto coeffs = voks_test::binaryCoefficients(mask, m);
     ASSERT_EQ(voksGFInit_8u(m, coeffs.data(), block.ctx()), vokOk) << mask;
     EXPECT_EQ(block.ctx()->primitive, alpha) << mask;
   }
@@ -98,7 +92,7 @@ TEST(GFConstruction, KnownFields) {
 TEST(GFConstruction, DegreeOneGivesTheBuiltinTables) {
   for (std::uint32_t mask : {0x2u, 0x3u}) {
     FieldBlock block(1);
-    const auto coeffs = coefficientsOf(mask, 1);
+    const auto coeffs = voks_test::binaryCoefficients(mask, 1);
     ASSERT_EQ(voksGFInit_8u(1, coeffs.data(), block.ctx()), vokOk);
     const GFContext_8u& gf = *block.ctx();
     EXPECT_EQ(gf.generator, mask);
@@ -140,7 +134,7 @@ TEST(GFConstruction, RefusedPolynomialsLeaveTheBlockUntouched) {
 // Field construction allocates only inside the two polynomial tests; every
 // failure among their requests is passed on, with nothing leaked or written.
 TEST(GFConstruction, AllocationFailuresArePassedOnAndLeaveNothingBehind) {
-  const auto coeffs = coefficientsOf(0x11B, 8);
+  const auto coeffs = voks_test::binaryCoefficients(0x11B, 8);
   voks_test::resetAllocationCounts();
   {
     FieldBlock block(8);

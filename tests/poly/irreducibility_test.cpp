@@ -14,12 +14,6 @@ namespace {
 using voks_test::Field;
 using voks_test::Poly;
 
-std::vector<std::uint8_t> bitsOf(std::uint32_t mask, int degree) {
-  std::vector<std::uint8_t> c(static_cast<std::size_t>(degree) + 1);
-  for (int i = 0; i <= degree; ++i) c[i] = (mask >> i) & 1;
-  return c;
-}
-
 int irreducible(const Poly& p) {
   std::int32_t answer = -1;
   EXPECT_EQ(voksPolyGFIrreducible_8u(p, &answer), vokOk);
@@ -33,7 +27,7 @@ TEST(PolyIrreducible, AgreesWithTrialDivisionOverGF2) {
   for (int d = 1; d <= 12; ++d) {
     int count = 0;
     for (std::uint32_t mask = 1u << d; mask < (2u << d); ++mask) {
-      const Poly p(gf2, d, bitsOf(mask, d));
+      const Poly p(gf2, d, voks_test::binaryCoefficients(mask, d));
       const int answer = irreducible(p);
       ASSERT_EQ(answer, voks_test::binaryIsIrreducible(mask) ? 1 : 0) << mask;
       count += answer;
@@ -129,7 +123,7 @@ TEST(PolyIrreducible, BadCalls) {
 
 TEST(PolyIrreducible, AllocationFailureKeepsTheAnswerAndLeaksNothing) {
   const Field gf2(0x3);
-  const Poly p(gf2, 8, bitsOf(0x11D, 8));
+  const Poly p(gf2, 8, voks_test::binaryCoefficients(0x11D, 8));
   for (int n = 1; n <= 4; ++n) {
     std::int32_t answer = -1;
     const auto live = voks_test::liveAllocations();

@@ -13,12 +13,6 @@ namespace {
 using voks_test::Field;
 using voks_test::Poly;
 
-std::vector<std::uint8_t> bitsOf(std::uint64_t mask, int degree) {
-  std::vector<std::uint8_t> c(static_cast<std::size_t>(degree) + 1);
-  for (int i = 0; i <= degree; ++i) c[i] = (mask >> i) & 1;
-  return c;
-}
-
 int primitive(const Poly& p, std::int32_t declaredIrreducible = 0) {
   std::int32_t answer = -1;
   EXPECT_EQ(voksPolyGFPrimitive_8u(p, declaredIrreducible, &answer), vokOk);
@@ -34,7 +28,7 @@ TEST(PolyPrimitive, AgreesWithBruteForceOrderOverGF2) {
   for (int d = 1; d <= 12; ++d) {
     int count = 0;
     for (std::uint64_t mask = 1u << d; mask < (2u << d); ++mask) {
-      const Poly p(gf2, d, bitsOf(mask, d));
+      const Poly p(gf2, d, voks_test::binaryCoefficients(mask, d));
       const bool truth =
           d >= 2 && voks_test::binaryIsIrreducible(mask) && voks_test::binaryOrder(2, mask) == (1u << d) - 1;
       const int answer = primitive(p);
@@ -67,7 +61,7 @@ TEST(PolyPrimitive, KnownAnswers) {
       {gf2, (1ull << 32) | 0x400007ull, 32, 1, 1},  // x^32 + x^22 + x^2 + x + 1
   };
   for (const Case& c : cases) {
-    const Poly p(c.field, c.degree, bitsOf(c.mask, c.degree));
+    const Poly p(c.field, c.degree, voks_test::binaryCoefficients(c.mask, c.degree));
     EXPECT_EQ(primitive(p, c.declared), c.expected) << std::hex << c.mask;
   }
 }
@@ -90,7 +84,7 @@ TEST(PolyPrimitive, RefusesWhatItCannotDecide) {
   std::int32_t answer = -1;
   const Poly notBinary(gf16, 2, {1, 2, 1});
   EXPECT_EQ(voksPolyGFPrimitive_8u(notBinary, 0, &answer), vokErrBadArg);
-  const Poly tooLong(gf2, 33, bitsOf((1ull << 33) | 0x2001ull, 33));
+  const Poly tooLong(gf2, 33, voks_test::binaryCoefficients((1ull << 33) | 0x2001ull, 33));
   EXPECT_EQ(voksPolyGFPrimitive_8u(tooLong, 1, &answer), vokErrBadArg);
   Poly outOfField(gf16, 2);
   outOfField.setRaw({1, 16, 1});
@@ -104,7 +98,7 @@ TEST(PolyPrimitive, RefusesWhatItCannotDecide) {
 
 TEST(PolyPrimitive, AllocationFailuresWriteNothingAndLeakNothing) {
   const Field gf2(0x3);
-  const Poly p(gf2, 8, bitsOf(0x11D, 8));
+  const Poly p(gf2, 8, voks_test::binaryCoefficients(0x11D, 8));
   for (std::int32_t declared : {0, 1}) {
     const int requests = declared == 1 ? 3 : 7;
     for (int n = 1; n <= requests; ++n) {
@@ -119,7 +113,7 @@ TEST(PolyPrimitive, AllocationFailuresWriteNothingAndLeakNothing) {
     }
   }
   // A reducible polynomial is answered by the irreducibility test alone.
-  const Poly reducible(gf2, 8, bitsOf(0x101, 8));
+  const Poly reducible(gf2, 8, voks_test::binaryCoefficients(0x101, 8));
   voks_test::resetAllocationCounts();
   EXPECT_EQ(primitive(reducible), 0);
   EXPECT_EQ(voks_test::allocationRequests(), 4);

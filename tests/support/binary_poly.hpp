@@ -5,8 +5,16 @@
 
 #include <bit>
 #include <cstdint>
+#include <vector>
 
 namespace voks_test {
+
+// The coefficients 0..degree of a mask, lowest power first.
+inline std::vector<std::uint8_t> binaryCoefficients(std::uint64_t mask, int degree) {
+  std::vector<std::uint8_t> c(static_cast<std::size_t>(degree) + 1);
+  for (int i = 0; i <= degree; ++i) c[static_cast<std::size_t>(i)] = (mask >> i) & 1;
+  return c;
+}
 
 inline int binaryDegree(std::uint64_t p) { return p == 0 ? -1 : 63 - std::countl_zero(p); }
 
