@@ -5,10 +5,9 @@
 #include "poly/poly_object.hpp"
 
 namespace voks {
-namespace {
 
-// dst := src'. dst may be src: slot i is written after slot i + 1 was read.
-void derive(const PolyGF_8u& src, PolyGF_8u& dst) {
+// Slot i is written after slot i + 1 was read, so dst may be src.
+void polyDeriveKernel(const PolyGF_8u& src, PolyGF_8u& dst) {
   const std::int32_t degree = src.degree;
   if (degree == 0) {
     polySetZero(dst);
@@ -19,7 +18,6 @@ void derive(const PolyGF_8u& src, PolyGF_8u& dst) {
   polyNormalise(dst);
 }
 
-}  // namespace
 }  // namespace voks
 
 extern "C" VOKS_API VokResult voksPolyGFDerive_8u(const PolyGF_8u* pSrc, PolyGF_8u* pDst) {
@@ -27,6 +25,6 @@ extern "C" VOKS_API VokResult voksPolyGFDerive_8u(const PolyGF_8u* pSrc, PolyGF_
   if (!allPresent(pSrc, pDst)) return vokErrNullPtr;
   if (!allPolynomials(pSrc, pDst)) return vokErrContextMismatch;
   if (pSrc->degree > pDst->capacity) return vokErrLength;  // the derivative needs `degree` slots
-  derive(*pSrc, *pDst);
+  polyDeriveKernel(*pSrc, *pDst);
   return vokOk;
 }

@@ -59,6 +59,14 @@ void polyCopyNormalised(const PolyGF_8u& src, PolyGF_8u& dst);
 // dst may be a or b; the caller guarantees the capacity.
 void polyAddKernel(PolyGF_8u& dst, const PolyGF_8u& a, const PolyGF_8u& b);
 
+// dst := src * x^n, normalised. dst may be src; the caller guarantees the
+// capacity.
+void polyShiftUpKernel(const PolyGF_8u& src, std::int32_t n, PolyGF_8u& dst);
+
+// dst := src', the formal derivative, normalised (a constant gives the zero
+// polynomial). dst may be src and needs deg src slots (one at least).
+void polyDeriveKernel(const PolyGF_8u& src, PolyGF_8u& dst);
+
 // dst := a * b in a's field, normalised. dst must be distinct from a and b
 // and hold deg a + deg b + 1 slots.
 void polyMulKernel(PolyGF_8u& dst, const PolyGF_8u& a, const PolyGF_8u& b);

@@ -6,16 +6,17 @@
 #include "poly/poly_object.hpp"
 
 namespace voks {
-namespace {
 
-// dst := src * x^n. dst may be src: the move runs as if from the top down.
-void shiftUp(const PolyGF_8u& src, std::int32_t n, PolyGF_8u& dst) {
+// The move runs as if from the top down, so dst may be src.
+void polyShiftUpKernel(const PolyGF_8u& src, std::int32_t n, PolyGF_8u& dst) {
   const std::int32_t degree = src.degree;
   std::memmove(dst.coeffs + n, src.coeffs, static_cast<std::size_t>(degree) + 1);
   std::memset(dst.coeffs, 0, static_cast<std::size_t>(n));
   dst.degree = degree + n;
   polyNormalise(dst);
 }
+
+namespace {
 
 // dst := src / x^n, remainder dropped. dst may be src: the move runs as if
 // from the bottom up.
@@ -41,7 +42,7 @@ VOKS_API VokResult voksPolyGFShlC_8u(const PolyGF_8u* pSrc, std::int32_t n, Poly
   if (!allPolynomials(pSrc, pDst)) return vokErrContextMismatch;
   if (n < 0) return vokErrShift;
   if (std::int64_t{pSrc->degree} + n >= pDst->capacity) return vokErrLength;
-  shiftUp(*pSrc, n, *pDst);
+  polyShiftUpKernel(*pSrc, n, *pDst);
   return vokOk;
 }
 

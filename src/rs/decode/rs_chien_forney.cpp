@@ -32,18 +32,6 @@ std::int32_t rsChienSearch(std::uint8_t* roots, const PolyGF_8u& locator) {
   return found;
 }
 
-void rsDeriveInPlace(PolyGF_8u& p) {
-  const std::int32_t d = p.degree;
-  if (d == 0) {
-    polySetZero(p);
-    return;
-  }
-  // In characteristic 2 the terms of even degree drop out.
-  for (std::int32_t i = 0; i < d; ++i) p.coeffs[i] = i % 2 == 0 ? p.coeffs[i + 1] : 0;
-  p.degree = d - 1;
-  polyNormalise(p);
-}
-
 bool rsForneyValues(std::uint8_t* values, const std::uint8_t* roots, std::int32_t count, const PolyGF_8u& derivative,
                     const PolyGF_8u& omega, const RSDecodeContext_8u& rs) {
   const GFContext_8u& gf = *rs.field;

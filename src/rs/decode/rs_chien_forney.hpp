@@ -18,9 +18,6 @@ namespace voks {
 // number listed; a constant locator has none.
 std::int32_t rsChienSearch(std::uint8_t* roots, const PolyGF_8u& locator);
 
-// The formal derivative, in place (a constant becomes the zero polynomial).
-void rsDeriveInPlace(PolyGF_8u& p);
-
 // values[i] := X^(2-b) Omega(X^-1) / Lambda'(X^-1) for the root exponents
 // roots[i], with r = alpha^b the code's first root; Omega is the evaluator
 // built from 1 + S(x). Returns false, leaving the values incomplete, when the

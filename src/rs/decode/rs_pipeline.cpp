@@ -116,7 +116,7 @@ bool findCorrections(KeySolver solver, WorkAreas& areas, const ErasureList& eras
   count = solver == KeySolver::Euclid ? locateWithEuclid(areas, erasures, rs)
                                       : locateWithBerlekampMassey(areas, erasures, rs);
   if (count < 0 || !rootsInsideCode(areas.roots(), count, rs.n)) return false;
-  rsDeriveInPlace(areas.locator);
+  polyDeriveKernel(areas.locator, areas.locator);
   if (!rsForneyValues(areas.values, areas.roots(), count, areas.locator, areas.evaluator, rs)) return false;
   return rsCorrectionsCancelSyndromes(areas.syndromeCopy, areas.roots(), areas.values, count, rs);
 }

@@ -22,14 +22,6 @@ void loadMessage(PolyGF_8u& u, const std::uint8_t* message, std::int32_t k) {
   polyNormalise(u);
 }
 
-// u := x^shift u.
-void shiftUp(PolyGF_8u& u, std::int32_t shift) {
-  std::memmove(u.coeffs + shift, u.coeffs, static_cast<std::size_t>(u.degree) + 1);
-  std::memset(u.coeffs, 0, static_cast<std::size_t>(shift));
-  u.degree += shift;
-  polyNormalise(u);
-}
-
 void storeCodeword(std::uint8_t* codeword, PolyGF_8u& u, std::int32_t n) {
   std::memset(u.coeffs + u.degree + 1, 0, static_cast<std::size_t>(n - 1 - u.degree));
   rsReverseInto(codeword, u.coeffs, n);
@@ -41,7 +33,7 @@ void encode(const std::uint8_t* message, std::uint8_t* codeword, const RSEncodeC
   PolyGF_8u u = polyView(rs.field, buffer, n, 0);
   PolyGF_8u p = polyView(rs.field, buffer + n, parity, 0);
   loadMessage(u, message, rs.k);
-  shiftUp(u, parity);
+  polyShiftUpKernel(u, parity, u);
   polyModKernel(p, u, *rs.genPoly);
   polyAddKernel(u, u, p);
   storeCodeword(codeword, u, n);
