@@ -16,8 +16,11 @@
 // is reversed back before any return.
 //
 // Every correction is decided before the codeword is touched: the roots must
-// designate bytes of the code, be simple, and their values must cancel the
-// received word's syndromes. Only then are they applied.
+// designate bytes of the code, be simple, their values must cancel the
+// received word's syndromes, and they must lie within the correction radius.
+// Only then are they applied. A word that is not a codeword and whose erasure
+// list names a byte twice is refused: such a list makes the locator's root
+// there double, which no decoder can resolve.
 #include "rs/decode/rs_pipeline.hpp"
 
 #include <algorithm>
@@ -27,6 +30,7 @@
 #include "rs/decode/rs_berlekamp_massey.hpp"
 #include "rs/decode/rs_chien_forney.hpp"
 #include "rs/decode/rs_correction_check.hpp"
+#include "rs/decode/rs_correction_radius.hpp"
 #include "rs/decode/rs_erasure_factors.hpp"
 #include "rs/decode/rs_euclid.hpp"
 #include "rs/decode/rs_syndromes.hpp"
@@ -113,12 +117,14 @@ bool rootsInsideCode(const std::uint8_t* roots, std::int32_t count, std::int32_t
 // decoder, with the received word still in place.
 bool findCorrections(KeySolver solver, WorkAreas& areas, const ErasureList& erasures, const RSDecodeContext_8u& rs,
                      std::int32_t& count) {
+  if (erasures.repeated) return false;
   count = solver == KeySolver::Euclid ? locateWithEuclid(areas, erasures, rs)
                                       : locateWithBerlekampMassey(areas, erasures, rs);
   if (count < 0 || !rootsInsideCode(areas.roots(), count, rs.n)) return false;
   polyDeriveKernel(areas.locator, areas.locator);
   if (!rsForneyValues(areas.values, areas.roots(), count, areas.locator, areas.evaluator, rs)) return false;
-  return rsCorrectionsCancelSyndromes(areas.syndromeCopy, areas.roots(), areas.values, count, rs);
+  return rsWithinCorrectionRadius(areas.roots(), areas.values, count, erasures, rsParity(rs)) &&
+         rsCorrectionsCancelSyndromes(areas.syndromeCopy, areas.roots(), areas.values, count, rs);
 }
 
 }  // namespace
