@@ -8,8 +8,11 @@
 namespace voks {
 
 void polyAddKernel(PolyGF_8u& dst, const PolyGF_8u& a, const PolyGF_8u& b) {
-  const PolyGF_8u& longer = a.degree >= b.degree ? a : b;
-  const std::int32_t common = std::min(a.degree, b.degree);
+  // The degrees are copied out of the packed objects: std::min binds
+  // references, which a misaligned member must never be bound to.
+  const std::int32_t degreeA = a.degree, degreeB = b.degree;
+  const PolyGF_8u& longer = degreeA >= degreeB ? a : b;
+  const std::int32_t common = std::min(degreeA, degreeB);
   for (std::int32_t i = 0; i <= common; ++i) dst.coeffs[i] = a.coeffs[i] ^ b.coeffs[i];
   for (std::int32_t i = common + 1; i <= longer.degree; ++i) dst.coeffs[i] = longer.coeffs[i];
   dst.degree = longer.degree;

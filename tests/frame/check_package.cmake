@@ -12,7 +12,7 @@ run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE}/usr)
 
 set(flags "")
 if(SANITIZE)
-  set(flags "-fsanitize=address,undefined")
+  set(flags "-fsanitize=${SANITIZE}")
 endif()
 file(GLOB_RECURSE config_files ${STAGE}/usr/*/voksConfig.cmake)
 list(GET config_files 0 config_file)
