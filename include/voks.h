@@ -117,10 +117,12 @@ VOKS_API VokResult voksGFLogAlpha_8u(uint8_t a, uint8_t* pR, const GFContext_8u*
 /* -------------------------------------------------------------- polynomials
  *
  * A polynomial holds up to maxDegree + 1 coefficients, lowest power first,
- * and a stored degree. The zero polynomial has degree 0. Results are
- * normalised (degree lowered past leading zeros); inputs are taken at their
- * stored degree. An operation computes in the field of its first polynomial
- * input (the dividend for division).
+ * and a stored degree. The zero polynomial has degree 0. Inputs are taken
+ * at their stored degree, leading zeros included. Results of copy, add/sub,
+ * mul, shifts, derivative and gcd are normalised (degree lowered past
+ * leading zeros, never below 0); division keeps two results as computed
+ * (see voksPolyGFDiv_8u). An operation computes in the field of its first
+ * polynomial input (the dividend for division).
  *
  * Coefficients at or above q: voksPolyGFSetCoeffs_8u refuses them with
  * vokErrOutOfRange. Such bytes can still be written through the pointer of
@@ -166,10 +168,18 @@ VOKS_API VokResult voksPolyGFShrC_8u(const PolyGF_8u* pSrc, int32_t n, PolyGF_8u
 VOKS_API VokResult voksPolyGFDerive_8u(const PolyGF_8u* pSrc, PolyGF_8u* pDst);
 /* The value at x (vokErrOutOfRange when x >= q). */
 VOKS_API VokResult voksPolyGFValue_8u(const PolyGF_8u* pSrc, uint8_t x, uint8_t* pR);
-/* Quotient and remainder. vokErrLength: deg A - deg B >= capacity of pQ, or
- * deg B >= capacity of pR. A divisor whose stored leading coefficient is 0
- * is used as if that coefficient were 1. pQ and pR must be distinct objects,
- * distinct from both sources. */
+/* Quotient and remainder, for the stored degrees n = deg A and t = deg B.
+ * vokErrLength: n - t >= capacity of pQ, or t >= capacity of pR.
+ * - t = 0: the quotient is A divided by the constant, normalised; the
+ *   remainder is zero.
+ * - t > n: the quotient is zero and the remainder is A exactly as stored,
+ *   degree n and leading zeros included (not normalised).
+ * - 1 <= t <= n: the remainder is normalised; the quotient has degree n - t,
+ *   not normalised (its leading coefficient is 0 when A's stored leading
+ *   coefficient is).
+ * voksPolyGFMod_8u gives the same remainder. A divisor whose stored leading
+ * coefficient is 0 is used as if that coefficient were 1. pQ and pR must be
+ * distinct objects, distinct from both sources. */
 VOKS_API VokResult voksPolyGFDiv_8u(const PolyGF_8u* pA, const PolyGF_8u* pB, PolyGF_8u* pQ, PolyGF_8u* pR);
 VOKS_API VokResult voksPolyGFMod_8u(const PolyGF_8u* pA, const PolyGF_8u* pB, PolyGF_8u* pR);
 /* A greatest common divisor by Euclid's algorithm, not scaled to be monic,
@@ -186,10 +196,13 @@ VOKS_API VokResult voksPolyGFGCD_8u(const PolyGF_8u* pA, const PolyGF_8u* pB, Po
  * zero) is not irreducible: answer 0. vokErrMemAlloc: temporary allocation
  * failed (answer not written). */
 VOKS_API VokResult voksPolyGFIrreducible_8u(const PolyGF_8u* pSrc, int32_t* pIsIrreducible);
-/* 1 when the binary polynomial f of stored degree d is irreducible over its
- * field and x has order 2^d - 1 modulo f, else 0. isIrreducible = 1 declares
- * f irreducible and skips that test. A constant (also one stored with
- * leading zeros) answers 0, whatever its coefficients.
+/* 1 when the binary polynomial f of stored degree d >= 2 is irreducible over
+ * its field and x has order 2^d - 1 modulo f, else 0. isIrreducible = 1
+ * declares f irreducible and skips that test. A constant (also one stored
+ * with leading zeros) answers 0, whatever its coefficients, and so does
+ * every polynomial of degree 1, x + 1 included: by this library's
+ * convention the test never calls a polynomial of degree 1 primitive (the
+ * usual definition calls x + 1 primitive over GF(2)).
  * vokErrBadArg: a coefficient other than 0 and 1, or d > 32 (the answer is
  * not written). vokErrMemAlloc: a temporary allocation failed. */
 VOKS_API VokResult voksPolyGFPrimitive_8u(const PolyGF_8u* pSrc, int32_t isIrreducible, int32_t* pIsPrimitive);

@@ -54,7 +54,8 @@ TEST(PolyPrimitive, KnownAnswers) {
   const std::vector<Case> cases = {
       {gf2, 0x13, 4, 0, 1},   {gf2, 0x1F, 4, 0, 0},  // irreducible, but x has order 5
       {gf2, 0x11D, 8, 0, 1},  {gf2, 0x11B, 8, 0, 0},  // irreducible, but x has order 51
-      {gf2, 0x2, 1, 0, 0},    {gf2, 0x3, 1, 1, 0},   {gf2, 0x5, 2, 2, 0},  // 2 runs the irreducibility test
+      {gf2, 0x2, 1, 0, 0},    {gf2, 0x3, 1, 0, 0},   {gf2, 0x3, 1, 1, 0},  // degree 1, x + 1 included
+      {gf2, 0x5, 2, 2, 0},  // 2 runs the irreducibility test
       {gf4, 0x7, 2, 0, 0},    {gf4, 0xB, 3, 0, 1},   // x^2 + x + 1 splits over GF(4)
       {gf2, 0x1, 0, 0, 0},    {gf2, 0x1, 0, 1, 0},   // constants
       {gf2, (1ull << 31) | 0x9, 31, 0, 1},  // x^31 + x^3 + 1
