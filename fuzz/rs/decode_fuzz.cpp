@@ -1,103 +1,179 @@
-// Decoders on arbitrary input: any code over any field size, any erasure
-// count and entries, any word bytes (also those not below q). A call may
-// refuse its arguments, but a success must leave a codeword (the systematic
-// encoder reproduces it from its first k bytes), a decoding failure must
-// leave the word as received, and decoding inside the work buffer must give
-// the same status and bytes.
+// Both decoders on any code over any field size and on any word: sent
+// codewords with errors and erasures within the radius, and arbitrary bytes
+// with arbitrary erasure lists (duplicates, out-of-range entries and counts,
+// bytes not below q). Every call is held to the decoding contract:
+// - a refused argument writes nothing: word, work buffer and contexts keep
+//   every byte;
+// - vokErrDecodeFail leaves the word as received; vokOk leaves a codeword
+//   within the radius (2 nu + rho <= n - k, nu the bytes changed outside
+//   the list), and a word within the radius of a sent codeword comes back
+//   as that codeword when the list has no duplicates; a codeword is left as
+//   it is;
+// - every decoding variant (both decoders, in the word's own array and in
+//   the work buffer) gives the same status and bytes; the contexts are only
+//   read.
+// Every object sits at an odd address.
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
+#include <numeric>
+#include <set>
 #include <vector>
 
+#include "support/fields.hpp"
+#include "support/fuzz_input.hpp"
+#include "support/odd_blocks.hpp"
+#include "support/reference_code.hpp"
+#include "support/reference_field.hpp"
 #include "voks.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using namespace voks_fuzz;
 
-constexpr std::uint32_t kMasks[] = {0x7, 0xB, 0x13, 0x1F, 0x25, 0x43, 0x89, 0x11D, 0x11B, 0x187};
-
-// Reads the fuzzer's bytes front to back, zero once they run out.
-class Input {
- public:
-  Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  std::uint8_t byte() { return pos_ < size_ ? data_[pos_++] : 0; }
-  std::int32_t word() {
-    std::uint32_t w = 0;
-    for (int i = 0; i < 4; ++i) w = (w << 8) | byte();
-    return static_cast<std::int32_t>(w);
-  }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_, pos_ = 0;
+struct Call {
+  std::vector<std::int32_t> list;
+  std::int32_t count;
+  bool nullList;
+  const std::int32_t* listPointer() const { return nullList ? nullptr : list.data(); }
+  // rho: a null list or a zero count means no erasures.
+  int erasureCount() const { return nullList || count <= 0 ? 0 : count; }
 };
 
-template <typename Query>
-Bytes blockOfSize(Query query) {
-  std::int32_t size = 0;
-  if (query(&size) != vokOk) std::abort();
-  return Bytes(static_cast<std::size_t>(size));
+struct Outcome {
+  VokResult status;
+  Bytes word;
+  bool operator==(const Outcome&) const = default;
+};
+
+// One way of decoding: a decoder, on a decoder context.
+struct Variant {
+  bool euclid;
+  const RSDecodeContext_8u* decoder;
+};
+
+// The status the argument checks owe the call, vokOk when it passes them.
+VokResult argumentStatus(const Call& call, const Bytes& word, int parity, int q) {
+  if (!call.nullList && call.count != 0) {
+    if (call.count < 0 || call.count > parity) return vokErrBadArg;
+    for (std::int32_t i = 0; i < call.count; ++i)
+      if (call.list[static_cast<std::size_t>(i)] < 0 || call.list[static_cast<std::size_t>(i)] >= static_cast<int>(word.size()))
+        return vokErrBadArg;
+  }
+  for (const std::uint8_t b : word)
+    if (b >= q) return vokErrOutOfRange;
+  return vokOk;
 }
 
-void require(bool condition) {
-  if (!condition) std::abort();
+// The distinct listed positions, empty for a call without erasures.
+std::set<std::int32_t> listed(const Call& call) {
+  return {call.list.begin(), call.list.begin() + call.erasureCount()};
+}
+
+// Decodes with one variant, in a copy of the word or in the work buffer, and
+// checks what a single call owes: nothing written when refused, the word
+// unchanged on failure, the work buffer unchanged when refused.
+Outcome decodeOnce(OddBlocks& blocks, const Variant& v, const Call& call, const Bytes& received, bool inBuffer,
+                   VokResult refusal) {
+  std::int32_t size = 0;
+  require((v.euclid ? voksRSDecodeEEGetBufferSize_8u(v.decoder, &size) : voksRSDecodeBMGetBufferSize_8u(v.decoder, &size)) ==
+          vokOk);
+  std::uint8_t* buffer = blocks.bytes(static_cast<std::size_t>(size));
+  std::uint8_t* word = inBuffer ? buffer : blocks.bytes(received.size());
+  std::copy(received.begin(), received.end(), word);
+  const Bytes bufferBefore = OddBlocks::snapshot(buffer, static_cast<std::size_t>(size));
+  const auto decode = v.euclid ? voksRSDecodeEE_8u : voksRSDecodeBM_8u;
+  const VokResult status = decode(call.listPointer(), call.count, word, v.decoder, buffer);
+  const Outcome outcome{status, Bytes(word, word + received.size())};
+  if (refusal != vokOk) {
+    require(status == refusal);
+    require(OddBlocks::unchanged(buffer, bufferBefore));
+  } else {
+    require(status == vokOk || status == vokErrDecodeFail);
+  }
+  if (status != vokOk) require(outcome.word == received);
+  return outcome;
+}
+
+// What a success must be: a codeword within the radius of the received word.
+void checkSuccess(const ReferenceCode& code, const Call& call, const Bytes& received, const Bytes& decoded) {
+  require(code.isCodeword(decoded.data()));
+  const std::set<std::int32_t> erased = listed(call);
+  int changed = 0;
+  for (std::size_t i = 0; i < received.size(); ++i)
+    if (received[i] != decoded[i] && !erased.contains(static_cast<std::int32_t>(i))) ++changed;
+  require(2 * changed + call.erasureCount() <= code.parity());
+}
+
+// A sent codeword with nu errors and rho distinct erasures, 2 nu + rho <= n - k.
+Bytes corruptWithinRadius(Input& in, const Bytes& sent, int q, int parity, Call& call) {
+  Bytes word = sent;
+  std::vector<std::int32_t> positions(sent.size());
+  std::iota(positions.begin(), positions.end(), 0);
+  for (std::size_t i = 0; i + 1 < positions.size(); ++i)
+    std::swap(positions[i], positions[i + static_cast<std::size_t>(in.below(static_cast<int>(positions.size() - i)))]);
+  const int rho = in.below(parity + 1);
+  const int nu = in.below((parity - rho) / 2 + 1);
+  for (int i = 0; i < nu; ++i) word[static_cast<std::size_t>(positions[i])] ^= static_cast<std::uint8_t>(1 + in.below(q - 1));
+  call.list.assign(positions.begin() + nu, positions.begin() + nu + rho);
+  for (const std::int32_t j : call.list) word[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(in.below(q));
+  call.list.push_back(0);  // never read: keeps the list non-null when empty
+  call.count = rho;
+  call.nullList = rho == 0 && (in.byte() & 1);
+  return word;
+}
+
+// Any word and any list: small counts and entries mostly, raw words sometimes.
+Bytes arbitraryWord(Input& in, int n, int q, int parity, Call& call) {
+  const std::uint8_t shape = in.byte();
+  call.count = shape & 0x80 ? in.word() : shape % (parity + 2);
+  call.nullList = (shape & 0x18) == 0x18;
+  // At least one entry, so that a list is never null by being empty.
+  call.list.resize(static_cast<std::size_t>(std::clamp(call.count, 1, parity + 1)));
+  for (auto& e : call.list) e = shape & 0x40 ? in.word() : in.below(n);
+  Bytes word(static_cast<std::size_t>(n));
+  for (auto& b : word) b = shape & 0x20 ? in.byte() : static_cast<std::uint8_t>(in.below(q));
+  return word;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Input in(data, size);
-  const std::uint32_t mask = kMasks[in.byte() % std::size(kMasks)];
-  const int m = 31 - __builtin_clz(mask);
-  const int q = 1 << m;
-  const int n = 2 + in.byte() % (q - 2);
-  const int k = 1 + in.byte() % (n - 1);
-  const auto root = static_cast<std::uint8_t>(1 + in.byte() % (q - 1));
+  OddBlocks blocks(in);
+  const std::uint32_t mask = chooseGenerator(in);
+  const ReferenceField field(mask);
+  const int q = field.q();
+  const int n = 2 + in.below(q - 2);
+  const int k = 1 + in.below(n - 1);
+  const auto root = static_cast<std::uint8_t>(1 + in.below(q - 1));
+  const ReferenceCode code(field, n, k, root);
 
-  Bytes field = blockOfSize([m](std::int32_t* s) { return voksGFGetSize_8u(m, s); });
-  std::uint8_t generator[9] = {};
-  for (int i = 0; i <= m; ++i) generator[i] = (mask >> i) & 1;
-  auto* gf = reinterpret_cast<GFContext_8u*>(field.data());
-  require(voksGFInit_8u(m, generator, gf) == vokOk);
-  Bytes encoder = blockOfSize([n, k](std::int32_t* s) { return voksRSEncodeGetSize_8u(n, k, s); });
-  Bytes decoder = blockOfSize([n, k](std::int32_t* s) { return voksRSDecodeGetSize_8u(n, k, s); });
-  auto* enc = reinterpret_cast<RSEncodeContext_8u*>(encoder.data());
-  auto* dec = reinterpret_cast<RSDecodeContext_8u*>(decoder.data());
-  require(voksRSEncodeInit_8u(n, k, gf, root, enc) == vokOk);
-  require(voksRSDecodeInit_8u(n, k, gf, root, dec) == vokOk);
-  Bytes encodeBuffer = blockOfSize([enc](std::int32_t* s) { return voksRSEncodeGetBufferSize_8u(enc, s); });
+  GFContext_8u* gf = fieldContext(blocks, mask);
+  auto* decoder = blocks.object<RSDecodeContext_8u>([&](std::int32_t* s) { return voksRSDecodeGetSize_8u(n, k, s); });
+  require(voksRSDecodeInit_8u(n, k, gf, root, decoder) == vokOk);
+  std::int32_t decoderSize = 0;
+  require(voksRSDecodeGetSize_8u(n, k, &decoderSize) == vokOk);
+  const Bytes fieldBefore = OddBlocks::snapshot(gf, static_cast<std::size_t>(2 * q + 40));
+  const Bytes decoderBefore = OddBlocks::snapshot(decoder, static_cast<std::size_t>(decoderSize));
 
-  // Erasure count and entries: small values mostly, raw words sometimes.
-  const std::uint8_t shape = in.byte();
-  const std::int32_t count = shape & 0x80 ? in.word() : shape % (n - k + 2);
-  std::vector<std::int32_t> erasures(static_cast<std::size_t>(std::clamp(count, 0, n - k + 1)));
-  for (auto& e : erasures) e = shape & 0x40 ? in.word() : in.byte() % n;
-  Bytes received(static_cast<std::size_t>(n));
-  for (auto& b : received) b = shape & 0x20 ? in.byte() : static_cast<std::uint8_t>(in.byte() % q);
+  Bytes message(static_cast<std::size_t>(k));
+  for (auto& b : message) b = static_cast<std::uint8_t>(in.below(q));
+  const Bytes sent = code.encode(message.data());
+  Call call;
+  const bool withinRadius = in.byte() & 1;
+  const Bytes received = withinRadius ? corruptWithinRadius(in, sent, q, code.parity(), call)
+                                      : arbitraryWord(in, n, q, code.parity(), call);
 
-  for (const bool euclid : {false, true}) {
-    const auto decode = [&](std::uint8_t* word, std::uint8_t* buffer) {
-      return euclid ? voksRSDecodeEE_8u(erasures.data(), count, word, dec, buffer)
-                    : voksRSDecodeBM_8u(erasures.data(), count, word, dec, buffer);
-    };
-    Bytes buffer = blockOfSize([&](std::int32_t* s) {
-      return euclid ? voksRSDecodeEEGetBufferSize_8u(dec, s) : voksRSDecodeBMGetBufferSize_8u(dec, s);
-    });
-    Bytes word = received;
-    const VokResult status = decode(word.data(), buffer.data());
-    require(status == vokOk || status == vokErrDecodeFail || status == vokErrBadArg || status == vokErrOutOfRange);
-    if (status == vokOk) {
-      Bytes again(static_cast<std::size_t>(n));
-      require(voksRSEncode_8u(word.data(), again.data(), enc, encodeBuffer.data()) == vokOk);
-      require(again == word);
-    } else {
-      require(word == received);
-    }
-    std::copy(received.begin(), received.end(), buffer.begin());
-    require(decode(buffer.data(), buffer.data()) == status);
-    require(std::equal(word.begin(), word.end(), buffer.begin()));
-  }
+  const std::vector<Variant> variants = {{false, decoder}, {true, decoder}};
+  const VokResult refusal = argumentStatus(call, received, code.parity(), q);
+  const Outcome first = decodeOnce(blocks, variants.front(), call, received, false, refusal);
+  for (const Variant& v : variants)
+    for (const bool inBuffer : {false, true}) require(decodeOnce(blocks, v, call, received, inBuffer, refusal) == first);
+
+  if (first.status == vokOk) checkSuccess(code, call, received, first.word);
+  if (refusal == vokOk && code.isCodeword(received.data())) require(first.status == vokOk && first.word == received);
+  if (withinRadius) require(first.status == vokOk && first.word == sent);
+  require(OddBlocks::unchanged(gf, fieldBefore));
+  require(OddBlocks::unchanged(decoder, decoderBefore));
   return 0;
 }
