@@ -22,7 +22,7 @@ VokResult expectedInit(int m, const std::uint8_t* coeffs, std::uint32_t& mask) {
     if (coeffs[i] > 1) return vokErrBadArg;
     mask |= std::uint32_t{coeffs[i]} << i;
   }
-  if (coeffs[m] != 1 || !binaryIrreducible(mask)) return vokErrBadArg;
+  if (coeffs[m] != 1 || !voks_test::binaryIsIrreducible(mask)) return vokErrBadArg;
   return vokOk;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "support/binary_poly.hpp"
 #include "support/fuzz_input.hpp"
 #include "support/odd_blocks.hpp"
 #include "voks.h"
@@ -19,11 +20,9 @@ inline std::uint32_t chooseGenerator(Input& in) { return kGenerators[in.byte() %
 
 // A field context for a generator mask, at an odd address.
 inline GFContext_8u* fieldContext(OddBlocks& blocks, std::uint32_t mask) {
-  const int m = 31 - __builtin_clz(mask);
+  const int m = voks_test::binaryDegree(mask);
   auto* gf = blocks.object<GFContext_8u>([m](std::int32_t* s) { return voksGFGetSize_8u(m, s); });
-  std::uint8_t generator[9] = {};
-  for (int i = 0; i <= m; ++i) generator[i] = (mask >> i) & 1;
-  require(voksGFInit_8u(m, generator, gf) == vokOk);
+  require(voksGFInit_8u(m, voks_test::binaryCoefficients(mask, m).data(), gf) == vokOk);
   return gf;
 }
 
