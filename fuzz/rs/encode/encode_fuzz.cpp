@@ -18,20 +18,13 @@ namespace {
 
 using namespace voks_fuzz;
 
-struct Parameters {
-  std::int32_t n, k;
-  std::uint8_t root;
-};
-
 // Mostly a valid code, sometimes any numbers.
-Parameters chooseParameters(Input& in, int q) {
-  const std::uint8_t shape = in.byte();
-  if (shape & 0x80) return {in.word() % 300, in.word() % 300, in.byte()};
-  const int n = 2 + in.below(q - 2);
-  return {n, 1 + in.below(n - 1), static_cast<std::uint8_t>(1 + in.below(q - 1))};
+CodeParameters chooseParameters(Input& in, int q) {
+  if (in.byte() & 0x80) return {in.word() % 300, in.word() % 300, in.byte()};
+  return chooseCode(in, q);
 }
 
-VokResult expectedInit(const Parameters& p, int q) {
+VokResult expectedInit(const CodeParameters& p, int q) {
   if (p.n < 2 || p.n >= q || p.k < 1 || p.k >= p.n) return vokErrOutOfRange;
   if (p.root == 0 || p.root >= q) return vokErrBadArg;
   return vokOk;
@@ -78,12 +71,9 @@ Layout place(OddBlocks& blocks, Input& in, Placement placement, int n, int k, st
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Input in(data, size);
   OddBlocks blocks(in);
-  const std::uint32_t mask = chooseGenerator(in);
-  const ReferenceField field(mask);
+  const FuzzField field(in, blocks);
   const int q = field.q();
-  const Parameters p = chooseParameters(in, q);
-  GFContext_8u* gf = fieldContext(blocks, mask);
-  const Bytes fieldBefore = OddBlocks::snapshot(gf, static_cast<std::size_t>(2 * q + 40));
+  const CodeParameters p = chooseParameters(in, q);
 
   std::int32_t contextSize = 0;
   const VokResult sizeStatus = voksRSEncodeGetSize_8u(p.n, p.k, &contextSize);
@@ -93,13 +83,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto* encoder = reinterpret_cast<RSEncodeContext_8u*>(blocks.bytes(sizeable ? static_cast<std::size_t>(contextSize) : 400));
   const Bytes blank = OddBlocks::snapshot(encoder, sizeable ? static_cast<std::size_t>(contextSize) : 400);
   const VokResult initStatus = expectedInit(p, q);
-  require(voksRSEncodeInit_8u(p.n, p.k, gf, p.root, encoder) == initStatus);
+  require(voksRSEncodeInit_8u(p.n, p.k, field.context, p.root, encoder) == initStatus);
   if (initStatus != vokOk) {
     require(OddBlocks::unchanged(encoder, blank));
     return 0;
   }
   const Bytes encoderBefore = OddBlocks::snapshot(encoder, static_cast<std::size_t>(contextSize));
-  const ReferenceCode code(field, p.n, p.k, p.root);
+  const ReferenceCode code(field.ref, p.n, p.k, p.root);
 
   std::int32_t bufferSize = 0;
   require(voksRSEncodeGetBufferSize_8u(encoder, &bufferSize) == vokOk && bufferSize == 2 * p.n - p.k);
@@ -125,6 +115,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   require(OddBlocks::unchanged(encoder, encoderBefore));
-  require(OddBlocks::unchanged(gf, fieldBefore));
+  require(field.unchanged());
   return 0;
 }

@@ -140,20 +140,17 @@ Bytes arbitraryWord(Input& in, int n, int q, int parity, Call& call) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Input in(data, size);
   OddBlocks blocks(in);
-  const std::uint32_t mask = chooseGenerator(in);
-  const ReferenceField field(mask);
+  const FuzzField field(in, blocks);
   const int q = field.q();
-  const int n = 2 + in.below(q - 2);
-  const int k = 1 + in.below(n - 1);
-  const auto root = static_cast<std::uint8_t>(1 + in.below(q - 1));
-  const ReferenceCode code(field, n, k, root);
+  const CodeParameters parameters = chooseCode(in, q);
+  const int n = parameters.n, k = parameters.k;
+  const std::uint8_t root = parameters.root;
+  const ReferenceCode code(field.ref, n, k, root);
 
-  GFContext_8u* gf = fieldContext(blocks, mask);
   auto* decoder = blocks.object<RSDecodeContext_8u>([&](std::int32_t* s) { return voksRSDecodeGetSize_8u(n, k, s); });
-  require(voksRSDecodeInit_8u(n, k, gf, root, decoder) == vokOk);
+  require(voksRSDecodeInit_8u(n, k, field.context, root, decoder) == vokOk);
   std::int32_t decoderSize = 0;
   require(voksRSDecodeGetSize_8u(n, k, &decoderSize) == vokOk);
-  const Bytes fieldBefore = OddBlocks::snapshot(gf, static_cast<std::size_t>(2 * q + 40));
   const Bytes decoderBefore = OddBlocks::snapshot(decoder, static_cast<std::size_t>(decoderSize));
 
   Bytes message(static_cast<std::size_t>(k));
@@ -173,7 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (first.status == vokOk) checkSuccess(code, call, received, first.word);
   if (refusal == vokOk && code.isCodeword(received.data())) require(first.status == vokOk && first.word == received);
   if (withinRadius) require(first.status == vokOk && first.word == sent);
-  require(OddBlocks::unchanged(gf, fieldBefore));
+  require(field.unchanged());
   require(OddBlocks::unchanged(decoder, decoderBefore));
   return 0;
 }
