@@ -34,6 +34,7 @@ class Placement {
   Object* object(Query query) {
     std::int32_t size = 0;
     EXPECT_EQ(query(&size), vokOk);
+    record(size);
     return reinterpret_cast<Object*>(block(size));
   }
 
@@ -261,9 +262,10 @@ TEST(AnyAlignment, SumOfPolynomialsPackedAfterAnOddByte) {
   ASSERT_EQ(voksPolyGFSetCoeffs_8u(Bytes{5, 6}.data(), 1, b), vokOk);
   for (const auto sum : {voksPolyGFAdd_8u, voksPolyGFSub_8u}) {
     ASSERT_EQ(sum(a, b, r), vokOk);
-    at.record(r);
+    Placement seen(0);
+    seen.record(r);  // status, degree, coefficients
+    EXPECT_EQ(seen.transcript(), (std::vector<std::int64_t>{vokOk, 3, 4, 4, 3, 4}));
   }
-  EXPECT_EQ(at.transcript(), (std::vector<std::int64_t>{vokOk, 0, 3, 4, 4, 3, 4, vokOk, 3, 4, 4, 3, 4}));
 }
 
 }  // namespace

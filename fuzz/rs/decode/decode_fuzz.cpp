@@ -45,7 +45,9 @@ struct Outcome {
   bool operator==(const Outcome&) const = default;
 };
 
-// One way of decoding: a decoder, on a decoder context.
+// One way of decoding: a decoder, on a decoder context. Every variant must
+// give the outcome of the first; a decoder context for the same code set up
+// another way contributes its own two variants.
 struct Variant {
   bool euclid;
   const RSDecodeContext_8u* decoder;
