@@ -9,11 +9,15 @@ void PowerSumTerms::add(const GFContext_8u& gf, std::uint8_t c, std::uint32_t lo
 }
 
 void rsAccumulatePowerSums(std::uint8_t* values, std::int32_t count, PowerSumTerms& terms, const GFContext_8u& gf) {
+  // Locals, so that the stores cannot be taken to change the tables.
+  const std::uint8_t* exp = gf.expTable;
+  const std::uint32_t q = gf.q;
+  const std::size_t termCount = terms.count;
   for (std::int32_t i = 0; i < count; ++i) {
     std::uint8_t sum = values[i];
-    for (std::size_t t = 0; t < terms.count; ++t) {
-      sum ^= gf.expTable[terms.logs[t]];
-      terms.logs[t] = gfReduce(terms.logs[t] + terms.steps[t], gf.q);
+    for (std::size_t t = 0; t < termCount; ++t) {
+      sum ^= exp[terms.logs[t]];
+      terms.logs[t] = gfReduce(terms.logs[t] + terms.steps[t], q);
     }
     values[i] = sum;
   }

@@ -10,17 +10,23 @@ namespace voks {
 // instead of waiting on each other; each root enters by its logarithm.
 void rsComputeSyndromes(std::uint8_t* syndromes, const std::uint8_t* received, std::int32_t n,
                         const std::uint8_t* roots, std::int32_t parity, const GFContext_8u& gf) {
+  // Locals, so that the stores cannot be taken to change the tables.
+  const std::uint8_t* exp = gf.expTable;
+  const std::uint8_t* log = gf.logTable;
+  const std::uint32_t q = gf.q;
   const auto count = static_cast<std::size_t>(parity);
   std::array<std::uint8_t, 256> logRoot;
-  for (std::size_t j = 0; j < count; ++j) logRoot[j] = gf.logTable[roots[j]];
-  for (std::size_t j = 0; j < count; ++j) syndromes[j] = received[n - 1];
+  std::array<std::uint8_t, 256> value;
+  for (std::size_t j = 0; j < count; ++j) logRoot[j] = log[roots[j]];
+  for (std::size_t j = 0; j < count; ++j) value[j] = received[n - 1];
   for (std::int32_t i = n - 2; i >= 0; --i) {
     const std::uint8_t c = received[i];
     for (std::size_t j = 0; j < count; ++j) {
-      const std::uint8_t v = syndromes[j];
-      syndromes[j] = (v == 0 ? 0 : gf.expTable[gfReduce(std::uint32_t{gf.logTable[v]} + logRoot[j], gf.q)]) ^ c;
+      const std::uint8_t v = value[j];
+      value[j] = (v == 0 ? 0 : exp[gfReduce(std::uint32_t{log[v]} + logRoot[j], q)]) ^ c;
     }
   }
+  for (std::size_t j = 0; j < count; ++j) syndromes[j] = value[j];
 }
 
 }  // namespace voks
