@@ -84,19 +84,19 @@ Layout layOut(KeySolver solver, std::int32_t rho, const RSDecodeContext_8u& rs, 
   return layout;
 }
 
-// S_j at the composite images of the roots, 16 roots per pass over the word;
-// the last partial group goes through a temporary.
+// S_j at the composite images z_j of the roots, by blocks of 16 received
+// coefficients with the lane-uniform multipliers z_j^16 (zero past the
+// roots). Writes al(p) bytes.
 void computeSyndromes(std::uint8_t* syndromes, const std::uint8_t* received, const RSDecodeContext_8u& rs,
                       const CompositeKernels& kernels) {
   const std::int32_t parity = rsParity(rs);
-  const std::int32_t fullGroups = parity / kGroup;
-  for (std::int32_t g = 0; g < fullGroups; ++g)
-    kernels.compositeEval16(syndromes + kGroup * g, received, rs.n, rs.rootMultipliers + 64 * g);
-  if (const std::int32_t rest = parity % kGroup; rest != 0) {
-    alignas(16) std::array<std::uint8_t, kGroup> partial;
-    kernels.compositeEval16(partial.data(), received, rs.n, rs.rootMultipliers + 64 * fullGroups);
-    std::memcpy(syndromes + kGroup * fullGroups, partial.data(), static_cast<std::size_t>(rest));
+  const std::uint8_t* fieldLog = rs.field->logTable;
+  alignas(16) std::array<std::uint8_t, 256> blockMultipliers;
+  for (std::int32_t j = 0; j < rsAlign16(parity); ++j) {
+    const std::uint8_t root = rs.rootTable[j];
+    blockMultipliers[static_cast<std::size_t>(j)] = root == 0 ? 0 : rs.compositeExp[(16u * fieldLog[root]) % 255u];
   }
+  kernels.compositeSyndromes(syndromes, received, rs.n, blockMultipliers.data(), rs.rootMultipliers, parity);
 }
 
 // The locator at beta^i for the points i = 256 - n .. 255, the inverse
