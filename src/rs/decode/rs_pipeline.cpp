@@ -19,6 +19,7 @@
 #include <cstring>
 
 #include "rs/decode/rs_chien_forney.hpp"
+#include "rs/decode/rs_erasure_factors.hpp"
 #include "rs/decode/rs_syndromes.hpp"
 #include "rs/rs_byte_order.hpp"
 
@@ -46,9 +47,20 @@ WorkAreas layOut(KeySolver solver, std::int32_t rho, const RSDecodeContext_8u& r
   return areas;
 }
 
+void mulErasureFactors(PolyGF_8u& p, const ErasureList& erasures, const RSDecodeContext_8u&) {
+  rsMulErasureFactors(p, erasures);
+}
+
 std::int32_t chienOnCode(std::uint8_t* roots, const PolyGF_8u& locator, const RSDecodeContext_8u& rs) {
   return rsChienSearch(roots, locator, rs.n);
 }
+
+bool forneyValues(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs) {
+  return rsForneyValues(areas.values, areas.roots(), count, areas.locator, areas.evaluator,
+                        rs.field->logTable[rs.rootTable[0]]);
+}
+
+constexpr CorrectionSteps kByteWiseSteps{mulErasureFactors, chienOnCode, forneyValues};
 
 // 1 + S_1 x + ... + S_p x^p, normalised.
 void computeSyndromePolynomial(PolyGF_8u& s, const std::uint8_t* received, const RSDecodeContext_8u& rs) {
@@ -72,7 +84,7 @@ VokResult rsDecodeGeneric(KeySolver solver, const ErasureList& erasures, std::ui
   std::int32_t count = 0;
   if (areas.syndromes.degree != 0) {
     std::memcpy(areas.syndromeCopy, areas.syndromes.coeffs + 1, static_cast<std::size_t>(rsParity(rs)));
-    corrected = rsFindCorrections(solver, areas, erasures, rs, chienOnCode, count);
+    corrected = rsFindCorrections(solver, areas, erasures, rs, kByteWiseSteps, count);
   }
   if (received == codeword) rsReverseInto(codeword, codeword, n);
   if (!corrected) return vokErrDecodeFail;

@@ -17,8 +17,11 @@
 //                         Chien search, the root list
 //   Omega    al(p + 1)    the evaluator
 //   Lambda   al(p + 1)    the locator, then its derivative
-//   scratch  7 al(p)      S_1..S_p kept for the correction check, then the
-//                         error values
+//   scratch  7 al(p)      S_1..S_p kept for the correction check (A bytes),
+//                         the error values (A), the evaluator's values at
+//                         the roots (A), the roots' multiplier forms (4 A,
+//                         the roots themselves first written into their
+//                         last A bytes)
 //
 // Euclid's first dividend x^(p+1) lives in local storage. When the codeword
 // is the work buffer itself, it is copied aside before the staging
@@ -81,6 +84,7 @@ Layout layOut(KeySolver solver, std::int32_t rho, const RSDecodeContext_8u& rs, 
   areas.dividend = polyView(composite, dividend, parity + 2, 0);
   areas.syndromeCopy = next;
   areas.values = next + rsAlign16(parity);
+  areas.scratch = next + 2 * rsAlign16(parity);
   return layout;
 }
 
@@ -117,6 +121,55 @@ std::int32_t chienOnCode(std::uint8_t* roots, const PolyGF_8u& locator, const RS
   return found;
 }
 
+// P := P times the erasures' factors (1 + X x) with compositeMulLinear,
+// keeping the coefficients up to x^p: the slots past P's degree are cleared
+// up to the end of the group of x^p first, as the kernel needs zeros there.
+void mulErasureFactors(PolyGF_8u& p, const ErasureList& erasures, const RSDecodeContext_8u& rs) {
+  if (erasures.count == 0) return;
+  const CompositeKernels& kernels = compositeKernels();
+  const std::int32_t parity = rsParity(rs);
+  std::int32_t degree = p.degree;
+  std::memset(p.coeffs + degree + 1, 0, static_cast<std::size_t>(rsAlign16(parity + 1) - degree - 1));
+  for (std::int32_t i = 0; i < erasures.count; ++i) {
+    kernels.compositeMulLinear(p.coeffs, degree + 1, rs.compositeExp[erasures.exponents[static_cast<std::size_t>(i)]]);
+    degree = std::min(degree + 1, parity);
+  }
+  p.degree = degree;
+  polyNormalise(p);
+}
+
+// The evaluator and the derivative at the inverse locators Y = beta^(255-e)
+// of the roots, 16 roots per pass; then X^(2-b) Omega(Y) / Lambda'(Y) by
+// logarithms, composite logarithms being the field's own.
+bool forneyValues(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs) {
+  const CompositeKernels& kernels = compositeKernels();
+  const std::int32_t alignedParity = rsAlign16(rsParity(rs));
+  std::uint8_t* omegaValues = areas.scratch;
+  std::uint8_t* forms = areas.scratch + alignedParity;
+  std::uint8_t* points = forms + 3 * alignedParity;
+  const std::uint8_t* roots = areas.roots();
+  for (std::int32_t j = 0; j < count; ++j) points[j] = rs.compositeExp[255 - roots[j]];
+  std::memset(points + count, 0, static_cast<std::size_t>(rsAlign16(count) - count));
+  kernels.compositeMultiplierForm(forms, points, count);
+  const PolyGF_8u& omega = areas.evaluator;
+  const PolyGF_8u& derivative = areas.locator;
+  for (std::int32_t g = 0; g < compositeGroups(count); ++g) {
+    kernels.compositeEval16(omegaValues + kGroup * g, omega.coeffs, omega.degree + 1, forms + 64 * g);
+    kernels.compositeEval16(areas.values + kGroup * g, derivative.coeffs, derivative.degree + 1, forms + 64 * g);
+  }
+  const std::uint32_t a = (257u - rs.field->logTable[rs.rootTable[0]]) % 255u;  // 2 - b
+  const std::uint8_t* log = rs.compositeLog;
+  for (std::int32_t j = 0; j < count; ++j) {
+    const std::uint8_t den = areas.values[j];
+    const std::uint8_t w = omegaValues[j];
+    if (den == 0) return false;
+    areas.values[j] = w == 0 ? 0 : rs.compositeExp[(a * roots[j] + log[w] + 255u - log[den]) % 255u];
+  }
+  return true;
+}
+
+constexpr CorrectionSteps kCompositeSteps{mulErasureFactors, chienOnCode, forneyValues};
+
 bool allZero(const std::uint8_t* bytes, std::int32_t count) {
   return std::all_of(bytes, bytes + count, [](std::uint8_t b) { return b == 0; });
 }
@@ -149,7 +202,7 @@ VokResult rsDecodeAccelerated(KeySolver solver, const ErasureList& erasures, std
     std::memcpy(areas.syndromes.coeffs + 1, areas.syndromeCopy, static_cast<std::size_t>(parity));
     areas.syndromes.degree = parity;
     polyNormalise(areas.syndromes);
-    corrected = rsFindCorrections(solver, areas, erasures, rs, chienOnCode, count);
+    corrected = rsFindCorrections(solver, areas, erasures, rs, kCompositeSteps, count);
   }
   if (inPlace) std::memcpy(codeword, original.data(), static_cast<std::size_t>(n));
   if (!corrected) return vokErrDecodeFail;
