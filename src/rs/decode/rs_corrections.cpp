@@ -8,7 +8,6 @@
 
 #include <cstring>
 
-#include "rs/decode/rs_berlekamp_massey.hpp"
 #include "rs/decode/rs_correction_check.hpp"
 #include "rs/decode/rs_correction_radius.hpp"
 #include "rs/decode/rs_euclid.hpp"
@@ -34,7 +33,7 @@ std::int32_t locateWithBerlekampMassey(WorkAreas& areas, const ErasureList& eras
                                        const CorrectionSteps& steps) {
   setOne(areas.locator);
   steps.mulErasureFactors(areas.locator, erasures, rs);
-  rsBerlekampMassey(areas.locator, areas.evaluator, areas.syndromes, rsParity(rs));
+  steps.berlekampMassey(areas.locator, areas.evaluator, areas.syndromes, rs);
   const std::int32_t found = steps.chienSearch(areas.roots(), areas.locator, rs);
   return found == areas.locator.degree ? found : -1;
 }

@@ -35,6 +35,10 @@ struct CorrectionSteps {
   // p := p times the linear factors of the listed erasures, in list order;
   // coefficients above the parity count need not be kept.
   void (*mulErasureFactors)(PolyGF_8u& p, const ErasureList& erasures, const RSDecodeContext_8u& rs);
+  // The Berlekamp-Massey solver: lambda enters as the erasure locator and
+  // leaves as the locator of errors and erasures, omega as the evaluator
+  // lambda (1 + S) mod x^(p+1).
+  void (*berlekampMassey)(PolyGF_8u& lambda, PolyGF_8u& omega, const PolyGF_8u& s, const RSDecodeContext_8u& rs);
   // Lists the roots of the locator among the code's n positions (falling
   // exponents) and returns their number.
   std::int32_t (*chienSearch)(std::uint8_t* roots, const PolyGF_8u& locator, const RSDecodeContext_8u& rs);

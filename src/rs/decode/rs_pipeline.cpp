@@ -18,6 +18,7 @@
 
 #include <cstring>
 
+#include "rs/decode/rs_berlekamp_massey.hpp"
 #include "rs/decode/rs_chien_forney.hpp"
 #include "rs/decode/rs_erasure_factors.hpp"
 #include "rs/decode/rs_syndromes.hpp"
@@ -51,6 +52,10 @@ void mulErasureFactors(PolyGF_8u& p, const ErasureList& erasures, const RSDecode
   rsMulErasureFactors(p, erasures);
 }
 
+void berlekampMassey(PolyGF_8u& lambda, PolyGF_8u& omega, const PolyGF_8u& s, const RSDecodeContext_8u& rs) {
+  rsBerlekampMassey(lambda, omega, s, rsParity(rs));
+}
+
 std::int32_t chienOnCode(std::uint8_t* roots, const PolyGF_8u& locator, const RSDecodeContext_8u& rs) {
   return rsChienSearch(roots, locator, rs.n);
 }
@@ -60,7 +65,7 @@ bool forneyValues(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u
                         rs.field->logTable[rs.rootTable[0]]);
 }
 
-constexpr CorrectionSteps kByteWiseSteps{mulErasureFactors, chienOnCode, forneyValues};
+constexpr CorrectionSteps kByteWiseSteps{mulErasureFactors, berlekampMassey, chienOnCode, forneyValues};
 
 // 1 + S_1 x + ... + S_p x^p, normalised.
 void computeSyndromePolynomial(PolyGF_8u& s, const std::uint8_t* received, const RSDecodeContext_8u& rs) {

@@ -35,6 +35,7 @@
 #include "frame/context_id.hpp"
 #include "rs/decode/rs_decode_sizes.hpp"
 #include "rs/gf256/composite_kernels.hpp"
+#include "rs/gf256/rs_accelerated_berlekamp_massey.hpp"
 #include "rs/rs_byte_order.hpp"
 
 namespace voks {
@@ -168,7 +169,7 @@ bool forneyValues(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u
   return true;
 }
 
-constexpr CorrectionSteps kCompositeSteps{mulErasureFactors, chienOnCode, forneyValues};
+constexpr CorrectionSteps kCompositeSteps{mulErasureFactors, rsAcceleratedBerlekampMassey, chienOnCode, forneyValues};
 
 bool allZero(const std::uint8_t* bytes, std::int32_t count) {
   return std::all_of(bytes, bytes + count, [](std::uint8_t b) { return b == 0; });
