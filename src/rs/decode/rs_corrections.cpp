@@ -8,7 +8,6 @@
 
 #include <cstring>
 
-#include "rs/decode/rs_correction_check.hpp"
 #include "rs/decode/rs_correction_radius.hpp"
 #include "rs/decode/rs_euclid.hpp"
 
@@ -65,13 +64,10 @@ bool rsFindCorrections(KeySolver solver, WorkAreas& areas, const ErasureList& er
   count = solver == KeySolver::Euclid ? locateWithEuclid(areas, erasures, rs, steps)
                                       : locateWithBerlekampMassey(areas, erasures, rs, steps);
   if (count < 0) return false;
-  const GFContext_8u& gf = *areas.syndromes.field;
-  const std::uint32_t logFirstRoot = rs.field->logTable[rs.rootTable[0]];
   polyDeriveKernel(areas.locator, areas.locator);
   return steps.forneyValues(areas, count, rs) &&
          rsWithinCorrectionRadius(areas.roots(), areas.values, count, erasures, rsParity(rs)) &&
-         rsCorrectionsCancelSyndromes(areas.syndromeCopy, rsParity(rs), areas.roots(), areas.values, count,
-                                      logFirstRoot, gf);
+         steps.correctionsCancelSyndromes(areas, count, rs);
 }
 
 }  // namespace voks

@@ -46,6 +46,9 @@ struct CorrectionSteps {
   // the evaluator and the derivative held in areas.locator; false when the
   // derivative vanishes at a root.
   bool (*forneyValues)(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs);
+  // Whether the count corrections (areas.roots(), areas.values) cancel the
+  // syndromes S_1..S_p in areas.syndromeCopy, which this uses up.
+  bool (*correctionsCancelSyndromes)(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs);
 };
 
 // The syndrome polynomial is in areas.syndromes, not of degree 0, and

@@ -20,6 +20,7 @@
 
 #include "rs/decode/rs_berlekamp_massey.hpp"
 #include "rs/decode/rs_chien_forney.hpp"
+#include "rs/decode/rs_correction_check.hpp"
 #include "rs/decode/rs_erasure_factors.hpp"
 #include "rs/decode/rs_syndromes.hpp"
 #include "rs/rs_byte_order.hpp"
@@ -65,7 +66,13 @@ bool forneyValues(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u
                         rs.field->logTable[rs.rootTable[0]]);
 }
 
-constexpr CorrectionSteps kByteWiseSteps{mulErasureFactors, berlekampMassey, chienOnCode, forneyValues};
+bool correctionsCancelSyndromes(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs) {
+  return rsCorrectionsCancelSyndromes(areas.syndromeCopy, rsParity(rs), areas.roots(), areas.values, count,
+                                      rs.field->logTable[rs.rootTable[0]], *rs.field);
+}
+
+constexpr CorrectionSteps kByteWiseSteps{mulErasureFactors, berlekampMassey, chienOnCode, forneyValues,
+                                         correctionsCancelSyndromes};
 
 // 1 + S_1 x + ... + S_p x^p, normalised.
 void computeSyndromePolynomial(PolyGF_8u& s, const std::uint8_t* received, const RSDecodeContext_8u& rs) {

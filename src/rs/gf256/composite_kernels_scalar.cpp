@@ -1,6 +1,7 @@
 // The portable twins of the vector kernels: the same group-wise reads and
 // writes, one byte at a time. Each group of sources is copied out before its
 // destination is written, as a vector register would hold it.
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -103,9 +104,23 @@ void syndromes(std::uint8_t* dst, const std::uint8_t* received, std::int32_t n, 
   }
 }
 
+void powerSums(std::uint8_t* dst, std::int32_t groups, const std::uint8_t* initial, const std::uint8_t* steps,
+               std::int32_t terms) {
+  for (std::int32_t t = 0; t < terms; ++t) {
+    const CompositeScalarTables step = compositeScalarTablesOf(steps[t]);
+    std::array<std::uint8_t, 16> lanes;
+    std::copy_n(initial + 16 * t, 16, lanes.begin());
+    for (std::int32_t g = 0; g < groups; ++g)
+      for (std::size_t l = 0; l < 16; ++l) {
+        dst[16 * g + static_cast<std::int32_t>(l)] ^= lanes[l];
+        lanes[l] = compositeMulByTables(lanes[l], step);
+      }
+  }
+}
+
 }  // namespace
 
-const CompositeKernels compositeKernelsScalar{CpuLevel::scalar, convert, multiplierForm, eval16, eval32, syndromes,
+const CompositeKernels compositeKernelsScalar{CpuLevel::scalar, convert, multiplierForm, eval16, eval32, syndromes, powerSums,
                                               scale,            scaleAdd, polyMul,       mulLinear};
 
 }  // namespace voks
