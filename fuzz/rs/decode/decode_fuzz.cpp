@@ -9,9 +9,9 @@
 //   the list), and a word within the radius of a sent codeword comes back
 //   as that codeword when the list has no duplicates; a codeword is left as
 //   it is;
-// - every decoding variant (both decoders, in the word's own array and in
-//   the work buffer) gives the same status and bytes; the contexts are only
-//   read.
+// - every decoding variant (both decoders, the vector and the generic path
+//   over GF(256), in the word's own array and in the work buffer) gives the
+//   same status and bytes; the contexts are only read.
 // Every object sits at an odd address.
 #include <algorithm>
 #include <cstdint>
@@ -23,6 +23,7 @@
 #include "support/fuzz_input.hpp"
 #include "support/odd_blocks.hpp"
 #include "support/reference_code.hpp"
+#include "rs/decode/rs_decode_context.hpp"
 #include "support/reference_field.hpp"
 #include "voks.h"
 
@@ -46,8 +47,8 @@ struct Outcome {
 };
 
 // One way of decoding: a decoder, on a decoder context. Every variant must
-// give the outcome of the first; a decoder context for the same code set up
-// another way contributes its own two variants.
+// give the outcome of the first. Over GF(256) the same code also runs on a
+// context without the vector path's tables, which takes the generic path.
 struct Variant {
   bool euclid;
   const RSDecodeContext_8u* decoder;
@@ -149,11 +150,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint8_t root = parameters.root;
   const ReferenceCode code(field.ref, n, k, root);
 
-  auto* decoder = blocks.object<RSDecodeContext_8u>([&](std::int32_t* s) { return voksRSDecodeGetSize_8u(n, k, s); });
-  require(voksRSDecodeInit_8u(n, k, field.context, root, decoder) == vokOk);
   std::int32_t decoderSize = 0;
   require(voksRSDecodeGetSize_8u(n, k, &decoderSize) == vokOk);
-  const Bytes decoderBefore = OddBlocks::snapshot(decoder, static_cast<std::size_t>(decoderSize));
+  const auto newDecoder = [&] {
+    auto* decoder = reinterpret_cast<RSDecodeContext_8u*>(blocks.bytes(static_cast<std::size_t>(decoderSize)));
+    require(voksRSDecodeInit_8u(n, k, field.context, root, decoder) == vokOk);
+    return decoder;
+  };
+  RSDecodeContext_8u* decoder = newDecoder();
+  std::vector<Variant> variants = {{false, decoder}, {true, decoder}};
+  if (decoder->toComposite != nullptr) {
+    // The same code on the generic path: a context without the composite
+    // tables of the vector path.
+    RSDecodeContext_8u* generic = newDecoder();
+    generic->toComposite = nullptr;
+    variants.push_back({false, generic});
+    variants.push_back({true, generic});
+  }
+  std::vector<Bytes> contextsBefore;
+  for (const Variant& v : variants) contextsBefore.push_back(OddBlocks::snapshot(v.decoder, static_cast<std::size_t>(decoderSize)));
 
   Bytes message(static_cast<std::size_t>(k));
   for (auto& b : message) b = static_cast<std::uint8_t>(in.below(q));
@@ -163,7 +178,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Bytes received = withinRadius ? corruptWithinRadius(in, sent, q, code.parity(), call)
                                       : arbitraryWord(in, n, q, code.parity(), call);
 
-  const std::vector<Variant> variants = {{false, decoder}, {true, decoder}};
   const VokResult refusal = argumentStatus(call, received, code.parity(), q);
   const Outcome first = decodeOnce(blocks, variants.front(), call, received, false, refusal);
   for (const Variant& v : variants)
@@ -173,6 +187,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (refusal == vokOk && code.isCodeword(received.data())) require(first.status == vokOk && first.word == received);
   if (withinRadius) require(first.status == vokOk && first.word == sent);
   require(field.unchanged());
-  require(OddBlocks::unchanged(decoder, decoderBefore));
+  for (std::size_t i = 0; i < variants.size(); ++i) require(OddBlocks::unchanged(variants[i].decoder, contextsBefore[i]));
   return 0;
 }

@@ -145,11 +145,15 @@ TEST(DecoderInit, CataloguedFieldsGetTheirRowAndTablesInsideTheBlock) {
       std::uint8_t* block = storage.data() + (16 - reinterpret_cast<std::uintptr_t>(storage.data()) % 16) + offset;
       auto* rs = reinterpret_cast<RSDecodeContext_8u*>(block);
       ASSERT_EQ(voksRSDecodeInit_8u(255, 1, gf, gf.exp(3), rs), vokOk);
-      EXPECT_EQ(rs->toComposite, row->toComposite);
-      EXPECT_EQ(rs->compositeExp, row->compositeExp);
-      EXPECT_EQ(rs->compositeLog, row->compositeLog);
-      EXPECT_EQ(rs->powerMultipliers, rs->rootTable + 256);
-      EXPECT_EQ(rs->rootMultipliers, rs->powerMultipliers + 1024);
+      // Copied out of the misaligned context: the checks bind references.
+      const std::uint8_t *toComposite = rs->toComposite, *compositeExp = rs->compositeExp,
+                         *compositeLog = rs->compositeLog, *powerMultipliers = rs->powerMultipliers,
+                         *rootMultipliers = rs->rootMultipliers;
+      EXPECT_EQ(toComposite, row->toComposite);
+      EXPECT_EQ(compositeExp, row->compositeExp);
+      EXPECT_EQ(compositeLog, row->compositeLog);
+      EXPECT_EQ(powerMultipliers, rs->rootTable + 256);
+      EXPECT_EQ(rootMultipliers, powerMultipliers + 1024);
       EXPECT_LE(rs->rootMultipliers + 4 * 256, block + size);
       EXPECT_EQ(reinterpret_cast<std::uintptr_t>(rs->powerMultipliers) % 16, 0u);
       for (int i = 0; i < 256; ++i) {
