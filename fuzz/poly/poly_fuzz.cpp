@@ -123,9 +123,17 @@ class Session {
     require(voksPolyGFSetDegree_8u(degree, p) == vokOk);
     std::uint8_t* coeffs = nullptr;
     require(voksPolyGFGetRef_8u(&coeffs, nullptr, nullptr, p) == vokOk);
+    // Coefficients from the input, or, so that long polynomials cost a few
+    // input bytes, from a sequence seeded by it; raw bytes or below q.
     const int q = fields_[static_cast<std::size_t>(field)].q();
-    const bool raw = in_.byte() & 1;
-    for (int i = 0; i <= degree; ++i) coeffs[i] = raw ? in_.byte() : static_cast<std::uint8_t>(in_.below(q));
+    const std::uint8_t fill = in_.byte();
+    std::uint32_t state = in_.byte();
+    const auto next = [&]() -> std::uint8_t {
+      if (!(fill & 2)) return in_.byte();
+      state = state * 1103515245u + 12345u;
+      return static_cast<std::uint8_t>(state >> 16);
+    };
+    for (int i = 0; i <= degree; ++i) coeffs[i] = fill & 1 ? next() : static_cast<std::uint8_t>(next() % q);
     o.model.c.assign(coeffs, coeffs + degree + 1);
     return o;
   }
