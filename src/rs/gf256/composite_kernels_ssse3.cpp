@@ -88,12 +88,14 @@ alignas(16) constexpr std::array<std::uint8_t, 256> kNibbleBroadcast = nibbleBro
 
 VOKS_TARGET_SSSE3 Vec broadcastNibble(unsigned v) { return loadAligned(kNibbleBroadcast.data() + 16 * v); }
 
+// The parts of a point group's multiplier form that the products use: L0,
+// L2 and L3 (see hornerStep).
 struct PointGroup {
-  Vec l0, l1, l2, l3;
+  Vec l0, l2, l3;
 };
 
 VOKS_TARGET_SSSE3 PointGroup loadPoints(const std::uint8_t* points) {
-  return {loadAligned(points), loadAligned(points + 16), loadAligned(points + 32), loadAligned(points + 48)};
+  return {loadAligned(points), loadAligned(points + 32), loadAligned(points + 48)};
 }
 
 struct EvalTables {
@@ -121,12 +123,17 @@ VOKS_TARGET_SSSE3 Accumulator broadcastCoefficient(std::uint8_t c) {
   return {broadcastNibble(c & 0x0Fu), broadcastNibble(c >> 4u)};
 }
 
-// acc := acc point + c, lane by lane.
+// acc := acc b + c, lane by lane, with three products where the nibble
+// formula has four: P0 = a0 b0, P1 = a1 (9 b1) and P2 = (a0 + a1)(b0 + b1)
+// give the low nibble P0 + P1 and the high nibble a0 b1 + a1 (b0 + b1) =
+// P0 + P2. The logarithms of 9 b1 and b0 + b1 are L2 and L3 of the form.
 VOKS_TARGET_SSSE3 void hornerStep(Accumulator& acc, const PointGroup& point, const EvalTables& t,
                                   const Accumulator& c) {
   const Vec log0 = lookUp(t.logs, acc.low), log1 = lookUp(t.logs, acc.high);
-  acc.low = xor3(expOfLogSum(t, log0, point.l0), expOfLogSum(t, log1, point.l2), c.low);
-  acc.high = xor3(expOfLogSum(t, log0, point.l1), expOfLogSum(t, log1, point.l3), c.high);
+  const Vec logSum = lookUp(t.logs, _mm_xor_si128(acc.low, acc.high));
+  const Vec p0 = expOfLogSum(t, log0, point.l0);
+  acc.low = xor3(p0, expOfLogSum(t, log1, point.l2), c.low);
+  acc.high = xor3(p0, expOfLogSum(t, logSum, point.l3), c.high);
 }
 
 VOKS_TARGET_SSSE3 void storeAccumulator(std::uint8_t* dst, const Accumulator& acc) {
