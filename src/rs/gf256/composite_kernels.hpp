@@ -45,6 +45,15 @@ struct CompositeKernels {
   void (*compositeEval32)(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
                           const std::uint8_t* points);
 
+  // dst[j] = the polynomial received[0 .. n - 1] (lowest power first) at the
+  // point z_j whose multiplier form is entry j of rootMultipliers, for every j
+  // of the groups that count touches; blockMultipliers[j] must be z_j^16.
+  // received is aligned and zero from n up to al(n); blockMultipliers holds
+  // al(count) bytes; dst (al(count) bytes) may lie anywhere.
+  void (*compositeSyndromes)(std::uint8_t* dst, const std::uint8_t* received, std::int32_t n,
+                             const std::uint8_t* blockMultipliers, const std::uint8_t* rootMultipliers,
+                             std::int32_t count);
+
   // dst[i] = c src[i]. Any alignment; dst may equal src.
   void (*compositeScale)(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count, std::uint8_t c);
 

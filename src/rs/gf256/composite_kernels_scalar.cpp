@@ -90,9 +90,22 @@ void mulLinear(std::uint8_t* poly, std::int32_t len, std::uint8_t c) {
   for (std::size_t i = groupBytes(len + 1) - 1; i > 0; --i) poly[i] ^= compositeMulByTables(poly[i - 1], tables);
 }
 
+// Horner's rule at each point, recovered from its multiplier form (the
+// logarithms of its two nibbles).
+void syndromes(std::uint8_t* dst, const std::uint8_t* received, std::int32_t n, const std::uint8_t*,
+               const std::uint8_t* rootMultipliers, std::int32_t count) {
+  for (std::int32_t j = 0; j < 16 * compositeGroups(count); ++j) {
+    const std::uint8_t* form = rootMultipliers + 64 * (j / 16) + j % 16;
+    const std::uint8_t point = joinNibbles(gf16ExpOfLogSum(form[16]), gf16ExpOfLogSum(form[0]));
+    std::uint8_t value = received[n - 1];
+    for (std::int32_t i = n - 2; i >= 0; --i) value = compositeMul(value, point) ^ received[i];
+    dst[j] = value;
+  }
+}
+
 }  // namespace
 
-const CompositeKernels compositeKernelsScalar{CpuLevel::scalar, convert, multiplierForm, eval16, eval32,
+const CompositeKernels compositeKernelsScalar{CpuLevel::scalar, convert, multiplierForm, eval16, eval32, syndromes,
                                               scale,            scaleAdd, polyMul,       mulLinear};
 
 }  // namespace voks

@@ -222,9 +222,62 @@ VOKS_TARGET_SSSE3 void mulLinear(std::uint8_t* poly, std::int32_t len, std::uint
   }
 }
 
+// Syndromes by blocks. With R cut into blocks of 16 consecutive
+// coefficients, R(z) = sum over lanes l of z^l A_l(z), A_l the lane sums
+// sum over blocks b of R[16 b + l] (z^16)^b. Horner's rule over the blocks
+// with the lane-uniform multiplier z^16 gives the 16 lane sums of a root in
+// one vector, four roots per pass over the word. For a group of 16 roots the
+// lane sums are then transposed, and Horner's rule over the lanes at the 16
+// roots themselves gives their 16 values.
+VOKS_TARGET_SSSE3 void laneSumsOfFour(std::uint8_t* dst, const std::uint8_t* received, std::int32_t blocks,
+                                      const std::uint8_t* blockMultipliers) {
+  ScalarTables tables[4];
+  Vec sums[4];
+  const Vec top = loadAligned(received + 16 * (blocks - 1));
+  for (int r = 0; r < 4; ++r) {
+    tables[r] = scalarTablesOf(blockMultipliers[r]);
+    sums[r] = top;
+  }
+  for (std::int32_t b = blocks - 2; b >= 0; --b) {
+    const Vec block = loadAligned(received + 16 * b);
+    for (int r = 0; r < 4; ++r) sums[r] = _mm_xor_si128(mulByTables(sums[r], tables[r]), block);
+  }
+  for (int r = 0; r < 4; ++r) storeAligned(dst + 16 * r, sums[r]);
+}
+
+// Row c of the result is column c of the 16 x 16 byte matrix.
+VOKS_TARGET_SSSE3 void transpose16(Vec rows[16]) {
+  for (int round = 0; round < 4; ++round) {
+    Vec next[16];
+    for (int i = 0; i < 8; ++i) {
+      next[2 * i] = _mm_unpacklo_epi8(rows[i], rows[i + 8]);
+      next[2 * i + 1] = _mm_unpackhi_epi8(rows[i], rows[i + 8]);
+    }
+    for (int i = 0; i < 16; ++i) rows[i] = next[i];
+  }
+}
+
+VOKS_TARGET_SSSE3 void syndromes(std::uint8_t* dst, const std::uint8_t* received, std::int32_t n,
+                                 const std::uint8_t* blockMultipliers, const std::uint8_t* rootMultipliers,
+                                 std::int32_t count) {
+  const std::int32_t blocks = compositeGroups(n);
+  const EvalTables t = loadEvalTables();
+  for (std::int32_t g = 0; g < compositeGroups(count); ++g) {
+    alignas(16) std::uint8_t laneSums[256];
+    for (int r = 0; r < 16; r += 4) laneSumsOfFour(laneSums + 16 * r, received, blocks, blockMultipliers + 16 * g + r);
+    Vec columns[16];
+    for (int r = 0; r < 16; ++r) columns[r] = loadAligned(laneSums + 16 * r);
+    transpose16(columns);
+    const PointGroup roots = loadPoints(rootMultipliers + 64 * g);
+    Accumulator acc{lowNibbles(columns[15]), highNibbles(columns[15])};
+    for (int l = 14; l >= 0; --l) hornerStep(acc, roots, t, {lowNibbles(columns[l]), highNibbles(columns[l])});
+    storeAccumulator(dst + 16 * g, acc);
+  }
+}
+
 }  // namespace
 
-const CompositeKernels compositeKernelsSsse3{CpuLevel::ssse3, convert, multiplierForm, eval16, eval32,
+const CompositeKernels compositeKernelsSsse3{CpuLevel::ssse3, convert, multiplierForm, eval16, eval32, syndromes,
                                              scale,           scaleAdd, polyMul,       mulLinear};
 
 }  // namespace voks
