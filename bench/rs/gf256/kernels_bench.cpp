@@ -1,7 +1,8 @@
-// The two hot composite kernels at every level this CPU runs: evaluation of
-// a 255-coefficient word at 16 and at 32 points (the syndromes of a
-// (255, 223) code are one 32-point pass) and a 256-byte scale-and-add (the
-// solvers' inner step). Bytes processed count coefficients, or source bytes.
+// The hot composite kernels at every level this CPU runs: evaluation of a
+// 255-coefficient word at one and at two groups of 16 points, a locator of
+// degree 16 at all 256 powers of beta (a Chien search) by one call per group
+// and by one call for all groups, and a 256-byte scale-and-add (the solvers'
+// inner step). Bytes processed count coefficients or source bytes.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -17,7 +18,7 @@ using voks::CpuLevel;
 
 struct alignas(16) Workspace {
   std::uint8_t coeffs[256];
-  std::uint8_t points[128];
+  alignas(16) std::uint8_t points[1024];
   std::uint8_t values[32];
   std::uint8_t dst[256];
   std::uint8_t src[256];
@@ -25,9 +26,9 @@ struct alignas(16) Workspace {
     std::mt19937 rng(7);
     for (auto* area : {coeffs, dst, src})
       for (std::size_t i = 0; i < 256; ++i) area[i] = static_cast<std::uint8_t>(rng());
-    std::vector<std::uint8_t> roots(32);
-    for (auto& r : roots) r = static_cast<std::uint8_t>(rng() | 1);
-    voks::compositeKernelsAt(CpuLevel::scalar).compositeMultiplierForm(points, roots.data(), 32);
+    alignas(16) std::uint8_t roots[256];
+    for (auto& r : roots) r = static_cast<std::uint8_t>(rng());
+    voks::compositeKernelsAt(CpuLevel::scalar).compositeMultiplierForm(points, roots, 256);
   }
 };
 
@@ -55,12 +56,12 @@ void BM_Eval16(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * kWord);
 }
 
-void BM_Eval32(benchmark::State& state) {
+void BM_EvalTwoGroups(benchmark::State& state) {
   const CompositeKernels* k = kernelsOrSkip(state);
   if (k == nullptr) return;
   Workspace w;
   for (auto _ : state) {
-    k->compositeEval32(w.values, w.coeffs, kWord, w.points);
+    k->compositeEvalGroups(w.values, w.coeffs, kWord, w.points, 2);
     benchmark::DoNotOptimize(w.values);
     benchmark::ClobberMemory();
   }
@@ -80,6 +81,32 @@ void BM_Eval16Twice(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * kWord);
 }
 
+constexpr std::int32_t kLocator = 17;
+
+void BM_ChienBy16(benchmark::State& state) {
+  const CompositeKernels* k = kernelsOrSkip(state);
+  if (k == nullptr) return;
+  Workspace w;
+  for (auto _ : state) {
+    for (int g = 0; g < 16; ++g) k->compositeEval16(w.dst + 16 * g, w.coeffs, kLocator, w.points + 64 * g);
+    benchmark::DoNotOptimize(w.dst);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kLocator);
+}
+
+void BM_ChienAllGroups(benchmark::State& state) {
+  const CompositeKernels* k = kernelsOrSkip(state);
+  if (k == nullptr) return;
+  Workspace w;
+  for (auto _ : state) {
+    k->compositeEvalGroups(w.dst, w.coeffs, kLocator, w.points, 16);
+    benchmark::DoNotOptimize(w.dst);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kLocator);
+}
+
 void BM_ScaleAdd(benchmark::State& state) {
   const CompositeKernels* k = kernelsOrSkip(state);
   if (k == nullptr) return;
@@ -96,8 +123,10 @@ constexpr auto kScalar = static_cast<std::int64_t>(CpuLevel::scalar);
 constexpr auto kSsse3 = static_cast<std::int64_t>(CpuLevel::ssse3);
 
 BENCHMARK(BM_Eval16)->Arg(kScalar)->Arg(kSsse3);
-BENCHMARK(BM_Eval32)->Arg(kScalar)->Arg(kSsse3);
+BENCHMARK(BM_EvalTwoGroups)->Arg(kScalar)->Arg(kSsse3);
 BENCHMARK(BM_Eval16Twice)->Arg(kScalar)->Arg(kSsse3);
+BENCHMARK(BM_ChienBy16)->Arg(kScalar)->Arg(kSsse3);
+BENCHMARK(BM_ChienAllGroups)->Arg(kScalar)->Arg(kSsse3);
 BENCHMARK(BM_ScaleAdd)->Arg(kScalar)->Arg(kSsse3);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The portable twins of the vector kernels: the same group-wise reads and
 // writes, one byte at a time. Each group of sources is copied out before its
 // destination is written, as a vector register would hold it.
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -57,9 +58,9 @@ void eval16(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count, c
   }
 }
 
-void eval32(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count, const std::uint8_t* points) {
-  eval16(dst, coeffs, count, points);
-  eval16(dst + 16, coeffs, count, points + 64);
+void evalGroups(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count, const std::uint8_t* points,
+                std::int32_t groups) {
+  for (std::int32_t g = 0; g < std::max(groups, 1); ++g) eval16(dst + 16 * g, coeffs, count, points + 64 * g);
 }
 
 void scale(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count, std::uint8_t c) {
@@ -105,7 +106,7 @@ void syndromes(std::uint8_t* dst, const std::uint8_t* received, std::int32_t n, 
 
 }  // namespace
 
-const CompositeKernels compositeKernelsScalar{CpuLevel::scalar, convert, multiplierForm, eval16, eval32, syndromes,
+const CompositeKernels compositeKernelsScalar{CpuLevel::scalar, convert, multiplierForm, eval16, evalGroups, syndromes,
                                               scale,            scaleAdd, polyMul,       mulLinear};
 
 }  // namespace voks

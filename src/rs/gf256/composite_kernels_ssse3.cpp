@@ -167,32 +167,40 @@ VOKS_TARGET_SSSE3 void storeAccumulator(std::uint8_t* dst, const Accumulator& ac
   storeAnywhere(dst, joinNibbles(acc.high, acc.low));
 }
 
-VOKS_TARGET_SSSE3 void eval16(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
-                              const std::uint8_t* points) {
-  const EvalTables t = loadEvalTables();
-  const PointGroup point = loadPoints(points, t);
+// One pass over the coefficients for Groups consecutive point groups: their
+// dependency chains are independent, so the products of one fill the latency
+// of the others'.
+template <int Groups>
+VOKS_TARGET_SSSE3 void evalPass(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
+                                const std::uint8_t* points, const EvalTables& t) {
+  PointGroup point[Groups];
+  for (int g = 0; g < Groups; ++g) point[g] = loadPoints(points + 64 * g, t);
   const std::int32_t top = count > 1 ? count - 1 : 0;
-  Accumulator acc = broadcastCoefficient(coeffs[top]);
-  for (std::int32_t i = top - 1; i >= 0; --i) hornerStep(acc, point, t, broadcastCoefficient(coeffs[i]));
-  storeAccumulator(dst, acc);
-}
-
-// Two independent dependency chains per coefficient, so that the products of
-// one group fill the latency of the other's.
-VOKS_TARGET_SSSE3 void eval32(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
-                              const std::uint8_t* points) {
-  const EvalTables t = loadEvalTables();
-  const PointGroup first = loadPoints(points, t), second = loadPoints(points + 64, t);
-  const std::int32_t top = count > 1 ? count - 1 : 0;
-  Accumulator accFirst = broadcastCoefficient(coeffs[top]);
-  Accumulator accSecond = accFirst;
+  Accumulator acc[Groups];
+  for (int g = 0; g < Groups; ++g) acc[g] = broadcastCoefficient(coeffs[top]);
   for (std::int32_t i = top - 1; i >= 0; --i) {
     const Accumulator c = broadcastCoefficient(coeffs[i]);
-    hornerStep(accFirst, first, t, c);
-    hornerStep(accSecond, second, t, c);
+    for (int g = 0; g < Groups; ++g) hornerStep(acc[g], point[g], t, c);
   }
-  storeAccumulator(dst, accFirst);
-  storeAccumulator(dst + 16, accSecond);
+  for (int g = 0; g < Groups; ++g) storeAccumulator(dst + 16 * g, acc[g]);
+}
+
+VOKS_TARGET_SSSE3 void eval16(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
+                              const std::uint8_t* points) {
+  evalPass<1>(dst, coeffs, count, points, loadEvalTables());
+}
+
+// Four groups per pass, then two, then one.
+VOKS_TARGET_SSSE3 void evalGroups(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
+                                  const std::uint8_t* points, std::int32_t groups) {
+  const EvalTables t = loadEvalTables();
+  std::int32_t g = 0;
+  for (; groups - g >= 4; g += 4) evalPass<4>(dst + 16 * g, coeffs, count, points + 64 * g, t);
+  if (groups - g >= 2) {
+    evalPass<2>(dst + 16 * g, coeffs, count, points + 64 * g, t);
+    g += 2;
+  }
+  if (groups - g >= 1 || groups < 1) evalPass<1>(dst + 16 * g, coeffs, count, points + 64 * g, t);
 }
 
 // The two nibble tables of c = (c1, c0), each two rows of gf16Mul, the second
@@ -305,7 +313,7 @@ VOKS_TARGET_SSSE3 void syndromes(std::uint8_t* dst, const std::uint8_t* received
 
 }  // namespace
 
-const CompositeKernels compositeKernelsSsse3{CpuLevel::ssse3, convert, multiplierForm, eval16, eval32, syndromes,
+const CompositeKernels compositeKernelsSsse3{CpuLevel::ssse3, convert, multiplierForm, eval16, evalGroups, syndromes,
                                              scale,           scaleAdd, polyMul,       mulLinear};
 
 }  // namespace voks
