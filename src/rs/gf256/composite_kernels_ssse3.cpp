@@ -77,8 +77,8 @@ VOKS_TARGET_SSSE3 void multiplierForm(std::uint8_t* dst, const std::uint8_t* src
   }
 }
 
-// Row v is 16 copies of v: a coefficient's nibbles are broadcast by two
-// loads, leaving the shuffle units to the products.
+// Row v is 16 copies of v: a coefficient's two nibbles and their sum are
+// broadcast by loads, leaving the shuffle units to the products.
 consteval std::array<std::uint8_t, 256> nibbleBroadcastTable() {
   std::array<std::uint8_t, 256> table{};
   for (std::size_t i = 0; i < table.size(); ++i) table[i] = static_cast<std::uint8_t>(i / 16);
