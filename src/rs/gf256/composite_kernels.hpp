@@ -40,10 +40,12 @@ struct CompositeKernels {
   void (*compositeEval16)(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
                           const std::uint8_t* points);
 
-  // compositeEval16 at two consecutive point groups (128 bytes) in one pass
-  // over the coefficients: dst (32 bytes) gets the same bytes as two calls.
-  void (*compositeEval32)(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
-                          const std::uint8_t* points);
+  // compositeEval16 at consecutive point groups (64 bytes each; a count of
+  // groups below 1 counts as 1): dst (16 bytes per group) gets the same bytes
+  // as one call per group. Several groups share each pass over the
+  // coefficients, so that their dependency chains overlap.
+  void (*compositeEvalGroups)(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
+                              const std::uint8_t* points, std::int32_t groups);
 
   // dst[j] = the polynomial received[0 .. n - 1] (lowest power first) at the
   // point z_j whose multiplier form is entry j of rootMultipliers, for every j
