@@ -49,7 +49,7 @@ enum {
   vokErrMemAlloc = -4,        /* a temporary allocation failed (irreducibility and
                                  primitivity tests, field construction) */
   vokErrBadArg = -5,          /* an argument breaks a rule of the operation */
-  vokErrDecodeFail = -6,      /* the word could not be decoded; it is left unchanged */
+  vokErrDecodeFail = -6,      /* no codeword within the correction radius; the word is left unchanged */
   vokErrOutOfRange = -7,      /* a number outside its range: an element or a stored
                                  coefficient not below q, m outside 1..8, a code
                                  length or dimension outside its range */
@@ -252,13 +252,22 @@ VOKS_API VokResult voksRSDecodeEEGetBufferSize_8u(const RSDecodeContext_8u* pRS,
  * indices; a null list or a zero count means no erasures, otherwise the
  * count must be 1..n-k and every entry 0..n-1 (vokErrBadArg).
  * vokErrOutOfRange: a codeword byte not below q (nothing is written).
- * vokOk is returned only when the word left in pCodeword is a codeword;
- * with distinct erasure entries and 2 * errors + erasures <= n - k it is the
- * one sent. Otherwise the call returns vokErrDecodeFail and pCodeword keeps
- * every byte it had; this includes every word that is not a codeword when an
- * erasure is listed twice, and every word whose locator has a root outside a
- * shortened code. The codeword may be the work buffer itself (same start);
- * otherwise neither it nor the erasure list may overlap the buffer. */
+ *
+ * Bounded-distance decoding: with rho = the erasure count of the call and
+ * nu = the number of bytes outside the erasure list that the decoder
+ * changes, vokOk is returned only when the word left in pCodeword is a
+ * codeword and 2 * nu + rho <= n - k. Such a codeword is the only one that
+ * close to the received word, and both decoders find it whenever it exists
+ * (for an erasure list without repeated entries); so the two decoders give
+ * the same status and the same bytes for every input. In every other case
+ * the call returns vokErrDecodeFail and pCodeword keeps every byte it had:
+ * a word farther from every codeword than the radius is detected, never
+ * "corrected" into a guess. In particular a code with n - k = 1 corrects one
+ * erasure and detects any single error, and a word that is not a codeword
+ * fails when an erasure is listed twice.
+ *
+ * The codeword may be the work buffer itself (same start); otherwise neither
+ * it nor the erasure list may overlap the buffer. */
 VOKS_API VokResult voksRSDecodeBM_8u(const int32_t* pErasureList, int32_t erasureCount, uint8_t* pCodeword,
                                      const RSDecodeContext_8u* pRS, uint8_t* pBuffer);
 VOKS_API VokResult voksRSDecodeEE_8u(const int32_t* pErasureList, int32_t erasureCount, uint8_t* pCodeword,

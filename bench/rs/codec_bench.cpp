@@ -1,138 +1,116 @@
-// Encoding and decoding of a (255, 223) code over GF(2^8) (generator 0x11D,
-// first root 1), beside libfec's char codec on the same words when it is
-// installed. Decoding is measured on clean words, on words with 16 errors
-// (the code's capability) and on words with 8 errors and 16 erasures.
+// Encoding and decoding over GF(2^8) (generator 0x11D, first root 1): the
+// vector path, the byte-wise pipeline on the same code, and libfec's char
+// codec on the same words when it is installed, side by side in one run.
+// Throughput counts codeword bytes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
-#include <random>
+#include <string>
 #include <vector>
 
-#include "voks.h"
-
-#ifdef VOKS_HAVE_LIBFEC
-extern "C" {
-#include <fec.h>
-}
-#endif
+#include "support/bench_codes.hpp"
 
 namespace {
 
-constexpr int kN = 255;
-constexpr int kK = 223;
-using Bytes = std::vector<std::uint8_t>;
+using voks_bench::Bytes;
+using voks_bench::Codec;
+using voks_bench::Damage;
+using voks_bench::Path;
+using voks_bench::Solver;
+using voks_bench::pathName;
+using voks_bench::solverName;
 
-struct Codec {
-  Bytes field, encoder, decoder, encodeBuffer, decodeBuffer;
-  Codec() {
-    const std::uint8_t generator[9] = {1, 0, 1, 1, 1, 0, 0, 0, 1};
-    std::int32_t size = 0;
-    voksGFGetSize_8u(8, &size);
-    field.resize(size_t(size));
-    voksGFInit_8u(8, generator, gf());
-    voksRSEncodeGetSize_8u(kN, kK, &size);
-    encoder.resize(size_t(size));
-    voksRSEncodeInit_8u(kN, kK, gf(), 1, enc());
-    voksRSEncodeGetBufferSize_8u(enc(), &size);
-    encodeBuffer.resize(size_t(size));
-    voksRSDecodeGetSize_8u(kN, kK, &size);
-    decoder.resize(size_t(size));
-    voksRSDecodeInit_8u(kN, kK, gf(), 1, dec());
-    std::int32_t bm = 0, ee = 0;
-    voksRSDecodeBMGetBufferSize_8u(dec(), &bm);
-    voksRSDecodeEEGetBufferSize_8u(dec(), &ee);
-    decodeBuffer.resize(size_t(std::max(bm, ee)));
-  }
-  GFContext_8u* gf() { return reinterpret_cast<GFContext_8u*>(field.data()); }
-  RSEncodeContext_8u* enc() { return reinterpret_cast<RSEncodeContext_8u*>(encoder.data()); }
-  RSDecodeContext_8u* dec() { return reinterpret_cast<RSDecodeContext_8u*>(decoder.data()); }
+struct Case {
+  int n, k;
+  Damage damage;
 };
 
-Codec& codec() {
-  static Codec c;
-  return c;
+// (255, 223) clean, with 1, 8 and 16 errors, 32 erasures and 8 errors with
+// 16 erasures; the shortened (204, 188) code clean and with 8 errors.
+const Case kCases[] = {{255, 223, {0, 0}},  {255, 223, {1, 0}},  {255, 223, {8, 0}},  {255, 223, {16, 0}},
+                       {255, 223, {0, 32}}, {255, 223, {8, 16}}, {204, 188, {0, 0}},  {204, 188, {8, 0}}};
+
+std::string caseName(const Case& c) {
+  return "n:" + std::to_string(c.n) + "/k:" + std::to_string(c.k) + "/errors:" + std::to_string(c.damage.errors) +
+         "/erasures:" + std::to_string(c.damage.erasures);
 }
 
-// A sent codeword and a received word with the given damage.
-struct Damaged {
-  Bytes sent, received;
-  std::vector<std::int32_t> erasures;
-};
-
-Damaged makeWord(int errors, int erasures) {
-  std::mt19937 rng(42);
-  Bytes message(kK);
-  for (auto& b : message) b = std::uint8_t(rng());
-  Damaged d{Bytes(kN), {}, {}};
-  voksRSEncode_8u(message.data(), d.sent.data(), codec().enc(), codec().encodeBuffer.data());
-  d.received = d.sent;
-  std::vector<int> positions(kN);
-  std::iota(positions.begin(), positions.end(), 0);
-  std::shuffle(positions.begin(), positions.end(), rng);
-  for (int i = 0; i < errors + erasures; ++i) d.received[size_t(positions[size_t(i)])] ^= std::uint8_t(1 + rng() % 255);
-  d.erasures.assign(positions.begin() + errors, positions.begin() + errors + erasures);
-  return d;
+Codec& codecFor(int n) {
+  static Codec c255(255, 223), c204(204, 188);
+  return n == 255 ? c255 : c204;
 }
 
-void BM_Encode(benchmark::State& state) {
-  Bytes message(kK, 0x5A), codeword(kN);
-  for (auto _ : state) {
-    voksRSEncode_8u(message.data(), codeword.data(), codec().enc(), codec().encodeBuffer.data());
-    benchmark::DoNotOptimize(codeword.data());
-  }
-  state.SetBytesProcessed(int64_t(state.iterations()) * kK);
-}
-BENCHMARK(BM_Encode);
-
-template <bool kEuclid>
-void BM_Decode(benchmark::State& state) {
-  const Damaged d = makeWord(int(state.range(0)), int(state.range(1)));
-  Bytes word(kN);
+void decodeWithVoks(benchmark::State& state, Case c, Path path, Solver solver) {
+  Codec& codec = codecFor(c.n);
+  const voks_bench::DamagedWord d = voks_bench::damagedWord(codec, c.damage);
+  Bytes word(d.received.size());
   for (auto _ : state) {
     std::copy(d.received.begin(), d.received.end(), word.begin());
-    const auto count = std::int32_t(d.erasures.size());
-    const VokResult st = kEuclid ? voksRSDecodeEE_8u(d.erasures.data(), count, word.data(), codec().dec(),
-                                                     codec().decodeBuffer.data())
-                                 : voksRSDecodeBM_8u(d.erasures.data(), count, word.data(), codec().dec(),
-                                                     codec().decodeBuffer.data());
-    if (st != vokOk || word != d.sent) state.SkipWithError("not restored");
+    if (codec.decode(path, solver, d.erasures, word.data()) != vokOk) state.SkipWithError("not decoded");
+    benchmark::DoNotOptimize(word.data());
   }
-  state.SetBytesProcessed(int64_t(state.iterations()) * kN);
+  if (word != d.sent) state.SkipWithError("not restored");
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * c.n);
 }
-BENCHMARK(BM_Decode<false>)->Name("BM_DecodeBerlekampMassey")->Args({0, 0})->Args({16, 0})->Args({8, 16});
-BENCHMARK(BM_Decode<true>)->Name("BM_DecodeEuclidean")->Args({0, 0})->Args({16, 0})->Args({8, 16});
+
+void encodeWithVoks(benchmark::State& state, int n, int k) {
+  Codec& codec = codecFor(n);
+  Bytes message(static_cast<std::size_t>(k), 0x5A), codeword(static_cast<std::size_t>(n));
+  for (auto _ : state) {
+    codec.encodeInto(message.data(), codeword.data());
+    benchmark::DoNotOptimize(codeword.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * n);
+}
 
 #ifdef VOKS_HAVE_LIBFEC
-void* peer() {
-  static void* rs = init_rs_char(8, 0x11D, 0, 1, kN - kK, 0);
-  return rs;
-}
-
-void BM_LibfecEncode(benchmark::State& state) {
-  Bytes codeword(kN, 0x5A);
-  for (auto _ : state) {
-    encode_rs_char(peer(), codeword.data(), codeword.data() + kK);
-    benchmark::DoNotOptimize(codeword.data());
-  }
-  state.SetBytesProcessed(int64_t(state.iterations()) * kK);
-}
-BENCHMARK(BM_LibfecEncode);
-
-void BM_LibfecDecode(benchmark::State& state) {
-  const Damaged d = makeWord(int(state.range(0)), int(state.range(1)));
-  Bytes word(kN);
-  std::vector<int> positions(kN - kK + 1);
+void decodeWithLibfec(benchmark::State& state, Case c) {
+  const voks_bench::PeerCodec peer(c.n, c.k);
+  const voks_bench::DamagedWord d = voks_bench::damagedWord(codecFor(c.n), c.damage);
+  Bytes word(d.received.size());
   for (auto _ : state) {
     std::copy(d.received.begin(), d.received.end(), word.begin());
-    std::copy(d.erasures.begin(), d.erasures.end(), positions.begin());
-    const int corrected = decode_rs_char(peer(), word.data(), positions.data(), int(d.erasures.size()));
-    if (corrected < 0 || word != d.sent) state.SkipWithError("not restored");
+    if (peer.decode(word.data(), d.erasures) < 0) state.SkipWithError("not decoded");
+    benchmark::DoNotOptimize(word.data());
   }
-  state.SetBytesProcessed(int64_t(state.iterations()) * kN);
+  if (word != d.sent) state.SkipWithError("not restored");
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * c.n);
 }
-BENCHMARK(BM_LibfecDecode)->Args({0, 0})->Args({16, 0})->Args({8, 16});
+
+void encodeWithLibfec(benchmark::State& state, int n, int k) {
+  const voks_bench::PeerCodec peer(n, k);
+  Bytes codeword(static_cast<std::size_t>(n), 0x5A);
+  for (auto _ : state) {
+    peer.encode(codeword.data());
+    benchmark::DoNotOptimize(codeword.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * n);
+}
 #endif
+
+int registerAll() {
+  for (const auto& [n, k] : {std::pair{255, 223}, std::pair{204, 188}}) {
+    const std::string code = "n:" + std::to_string(n) + "/k:" + std::to_string(k);
+    benchmark::RegisterBenchmark(("Encode/voks/" + code).c_str(), encodeWithVoks, n, k);
+#ifdef VOKS_HAVE_LIBFEC
+    benchmark::RegisterBenchmark(("Encode/libfec/" + code).c_str(), encodeWithLibfec, n, k);
+#endif
+  }
+  for (const Case& c : kCases) {
+    for (const Solver solver : {Solver::BerlekampMassey, Solver::Euclid})
+      for (const Path path : {Path::Vector, Path::Pipeline})
+        benchmark::RegisterBenchmark(("Decode/" + std::string(pathName(path)) + "/" + solverName(solver) + "/" +
+                                      caseName(c))
+                                         .c_str(),
+                                     decodeWithVoks, c, path, solver);
+#ifdef VOKS_HAVE_LIBFEC
+    benchmark::RegisterBenchmark(("Decode/libfec/" + caseName(c)).c_str(), decodeWithLibfec, c);
+#endif
+  }
+  return 0;
+}
+
+const int kRegistered = registerAll();
 
 }  // namespace

@@ -16,6 +16,18 @@ void polyAddKernel(PolyGF_8u& dst, const PolyGF_8u& a, const PolyGF_8u& b) {
   polyNormalise(dst);
 }
 
+// From the top coefficient down, so that every old coefficient is read
+// before its slot is overwritten.
+void polyMulLinearKernel(PolyGF_8u& p, std::uint8_t c0, std::uint8_t c1) {
+  const GFContext_8u& gf = *p.field;
+  const std::int32_t d = p.degree;
+  p.coeffs[d + 1] = gfMul(gf, p.coeffs[d], c1);
+  for (std::int32_t i = d; i >= 1; --i) p.coeffs[i] = gfMul(gf, p.coeffs[i], c0) ^ gfMul(gf, p.coeffs[i - 1], c1);
+  p.coeffs[0] = gfMul(gf, p.coeffs[0], c0);
+  p.degree = d + 1;
+  polyNormalise(p);
+}
+
 void polyMulKernel(PolyGF_8u& dst, const PolyGF_8u& a, const PolyGF_8u& b) {
   const GFContext_8u& gf = *a.field;
   const std::int32_t degree = a.degree + b.degree;

@@ -67,6 +67,10 @@ void polyShiftUpKernel(const PolyGF_8u& src, std::int32_t n, PolyGF_8u& dst);
 // polynomial). dst may be src and needs deg src slots (one at least).
 void polyDeriveKernel(const PolyGF_8u& src, PolyGF_8u& dst);
 
+// p := p * (c0 + c1 x) in place, normalised; p needs room for one more
+// degree.
+void polyMulLinearKernel(PolyGF_8u& p, std::uint8_t c0, std::uint8_t c1);
+
 // dst := a * b in a's field, normalised. dst must be distinct from a and b
 // and hold deg a + deg b + 1 slots.
 void polyMulKernel(PolyGF_8u& dst, const PolyGF_8u& a, const PolyGF_8u& b);

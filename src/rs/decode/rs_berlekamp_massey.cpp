@@ -54,10 +54,9 @@ void evaluator(PolyGF_8u& omega, const PolyGF_8u& lambda, const PolyGF_8u& s, st
 
 }  // namespace
 
-void rsBerlekampMassey(PolyGF_8u& lambda, PolyGF_8u& omega, const PolyGF_8u& s, const RSDecodeContext_8u& rs,
+void rsBerlekampMassey(PolyGF_8u& lambda, PolyGF_8u& omega, const PolyGF_8u& s, std::int32_t parity,
                        BerlekampMasseyObserver* observer) {
-  const GFContext_8u& gf = *rs.field;
-  const std::int32_t parity = rsParity(rs);
+  const GFContext_8u& gf = *lambda.field;
   const std::int32_t rho = lambda.degree;
   std::array<std::uint8_t, kCorrectionSlots> correctionSlots{};
   PolyGF_8u b = polyView(&gf, correctionSlots.data(), kCorrectionSlots, rho);

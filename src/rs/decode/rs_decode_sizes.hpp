@@ -11,7 +11,21 @@ namespace voks {
 // x rounded up to the next multiple of 16.
 constexpr std::int32_t rsAlign16(std::int32_t x) { return (x + 15) & ~15; }
 
-constexpr std::int32_t rsDecodeContextSize(std::int32_t parity) { return 5 * rsAlign16(parity) + 1118; }
+// The decoder context: room for its fixed fields (72 bytes are used), room
+// for rounding the start of its tables up to a 16-byte boundary whatever the
+// block's alignment, then the tables, each a whole number of 16-byte groups:
+// the root table (A = al(p) bytes), the multiplier forms of the 256 powers of
+// the composite field's generator (1024 bytes) and those of the roots (4 A).
+inline constexpr std::int32_t kDecodeFixedFieldsRoom = 79;
+inline constexpr std::int32_t kDecodeAlignmentRoom = 15;
+inline constexpr std::int32_t kPowerMultiplierBytes = 1024;
+constexpr std::int32_t rsRootMultiplierBytes(std::int32_t parity) { return 4 * rsAlign16(parity); }
+
+constexpr std::int32_t rsDecodeContextSize(std::int32_t parity) {
+  return kDecodeFixedFieldsRoom + kDecodeAlignmentRoom + rsAlign16(parity) + kPowerMultiplierBytes +
+         rsRootMultiplierBytes(parity);
+}
+static_assert(rsDecodeContextSize(32) == 5 * 32 + 1118);
 
 constexpr std::int32_t rsBerlekampMasseyBufferSize(std::int32_t n, std::int32_t parity) {
   return rsAlign16(n) + 3 * rsAlign16(parity + 1) + 7 * rsAlign16(parity) + 15;

@@ -9,10 +9,16 @@
 namespace voks {
 
 // The locator exponents of the erased bytes, copied out of the caller's list
-// when it is checked, so that nothing later depends on the caller's array.
+// when it is checked, so that nothing later depends on the caller's array;
+// beside them, the set of listed exponents and whether some byte is listed
+// more than once.
 struct ErasureList {
   std::array<std::uint8_t, 255> exponents;
   std::int32_t count;
+  std::array<std::uint64_t, 4> listed;
+  bool repeated;
+
+  bool lists(std::uint8_t exponent) const { return (listed[exponent >> 6] >> (exponent & 63)) & 1; }
 };
 
 // Applies the caller's rule: a null list or a zero count means no erasures

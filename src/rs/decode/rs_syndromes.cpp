@@ -8,23 +8,25 @@ namespace voks {
 // the highest power down (Horner's rule at every root at once). The p
 // running values are independent of one another, so their products overlap
 // instead of waiting on each other; each root enters by its logarithm.
-void rsComputeSyndromes(PolyGF_8u& s, const PolyGF_8u& received, const RSDecodeContext_8u& rs) {
-  const GFContext_8u& gf = *rs.field;
-  const auto parity = static_cast<std::size_t>(rsParity(rs));
+void rsComputeSyndromes(std::uint8_t* syndromes, const std::uint8_t* received, std::int32_t n,
+                        const std::uint8_t* roots, std::int32_t parity, const GFContext_8u& gf) {
+  // Locals, so that the stores cannot be taken to change the tables.
+  const std::uint8_t* exp = gf.expTable;
+  const std::uint8_t* log = gf.logTable;
+  const std::uint32_t q = gf.q;
+  const auto count = static_cast<std::size_t>(parity);
   std::array<std::uint8_t, 256> logRoot;
-  for (std::size_t j = 0; j < parity; ++j) logRoot[j] = gf.logTable[rs.rootTable[j]];
-  std::uint8_t* syndrome = s.coeffs + 1;
-  for (std::size_t j = 0; j < parity; ++j) syndrome[j] = received.coeffs[received.degree];
-  for (std::int32_t i = received.degree - 1; i >= 0; --i) {
-    const std::uint8_t c = received.coeffs[i];
-    for (std::size_t j = 0; j < parity; ++j) {
-      const std::uint8_t v = syndrome[j];
-      syndrome[j] = (v == 0 ? 0 : gf.expTable[gfReduce(std::uint32_t{gf.logTable[v]} + logRoot[j], gf.q)]) ^ c;
+  std::array<std::uint8_t, 256> value;
+  for (std::size_t j = 0; j < count; ++j) logRoot[j] = log[roots[j]];
+  for (std::size_t j = 0; j < count; ++j) value[j] = received[n - 1];
+  for (std::int32_t i = n - 2; i >= 0; --i) {
+    const std::uint8_t c = received[i];
+    for (std::size_t j = 0; j < count; ++j) {
+      const std::uint8_t v = value[j];
+      value[j] = (v == 0 ? 0 : exp[gfReduce(std::uint32_t{log[v]} + logRoot[j], q)]) ^ c;
     }
   }
-  s.coeffs[0] = 1;
-  s.degree = rsParity(rs);
-  polyNormalise(s);
+  for (std::size_t j = 0; j < count; ++j) syndromes[j] = value[j];
 }
 
 }  // namespace voks

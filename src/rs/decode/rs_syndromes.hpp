@@ -1,14 +1,16 @@
-// The syndrome polynomial 1 + S_1 x + ... + S_p x^p of a staged word R, with
-// S_j = R(r alpha^(j-1)), the word's values at the code's roots.
+// The syndromes S_j = R(r alpha^(j-1)), j = 1..p, of a staged word R: its
+// values at the code's roots.
 #pragma once
 
-#include "poly/poly_object.hpp"
-#include "rs/decode/rs_decode_context.hpp"
+#include <cstdint>
+
+#include "gf/gf_context.hpp"
 
 namespace voks {
 
-// s needs p + 1 slots; it leaves normalised, so of degree 0 exactly when R
-// is a codeword. Slots above the degree, up to p, hold zero syndromes.
-void rsComputeSyndromes(PolyGF_8u& s, const PolyGF_8u& received, const RSDecodeContext_8u& rs);
+// syndromes[j] := the value of the n received coefficients (lowest power
+// first) at roots[j], for j = 0 .. parity - 1. The roots are non-zero.
+void rsComputeSyndromes(std::uint8_t* syndromes, const std::uint8_t* received, std::int32_t n,
+                        const std::uint8_t* roots, std::int32_t parity, const GFContext_8u& gf);
 
 }  // namespace voks

@@ -8,17 +8,6 @@
 namespace voks {
 namespace {
 
-// g := g * (x + beta), in place from the top coefficient down so that every
-// old coefficient is read before its slot is overwritten.
-void multiplyByRootFactor(PolyGF_8u& g, std::uint8_t beta) {
-  const GFContext_8u& gf = *g.field;
-  const std::int32_t d = g.degree;
-  g.coeffs[d + 1] = g.coeffs[d];
-  for (std::int32_t j = d; j >= 1; --j) g.coeffs[j] = g.coeffs[j - 1] ^ gfMul(gf, beta, g.coeffs[j]);
-  g.coeffs[0] = gfMul(gf, beta, g.coeffs[0]);
-  g.degree = d + 1;
-}
-
 void buildGeneratorPolynomial(PolyGF_8u& g, std::int32_t parity, std::uint8_t firstRoot) {
   const GFContext_8u& gf = *g.field;
   g.coeffs[0] = firstRoot;
@@ -27,7 +16,7 @@ void buildGeneratorPolynomial(PolyGF_8u& g, std::int32_t parity, std::uint8_t fi
   std::uint8_t beta = firstRoot;
   for (std::int32_t i = 1; i < parity; ++i) {
     beta = gfMul(gf, beta, gf.primitive);
-    multiplyByRootFactor(g, beta);
+    polyMulLinearKernel(g, beta, 1);
   }
 }
 

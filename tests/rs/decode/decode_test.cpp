@@ -151,9 +151,9 @@ TEST_F(DecodeSmallCode, RefusesAForeignByteInPlaceBeforeTouchingTheWord) {
   }
 }
 
-// n - k = 1: one erasure is corrected, and one error always leaves some
-// codeword, since the code detects no single error.
-TEST(DecodeOneParitySymbol, CorrectsAnErasureAndLeavesACodewordForAnError) {
+// n - k = 1: one erasure is corrected, and one error is detected, not
+// "corrected": the code's radius holds no error at all.
+TEST(DecodeOneParitySymbol, CorrectsAnErasureAndDetectsAnError) {
   const Field gf(0x13);
   Code code(gf, 15, 14, 2);
   const Bytes sent = code.encode({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
@@ -165,8 +165,9 @@ TEST(DecodeOneParitySymbol, CorrectsAnErasureAndLeavesACodewordForAnError) {
     EXPECT_EQ(erased, sent);
     Bytes wrong = sent;
     wrong[9] ^= 7;
-    EXPECT_EQ(code.decode(decoder, {}, wrong), vokOk);
-    EXPECT_TRUE(code.isCodeword(wrong));
+    const Bytes received = wrong;
+    EXPECT_EQ(code.decode(decoder, {}, wrong), vokErrDecodeFail);
+    EXPECT_EQ(wrong, received);
   }
 }
 

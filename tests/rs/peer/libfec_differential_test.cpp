@@ -1,7 +1,9 @@
 // Codewords and corrections agree with libfec's char codec for every field
 // size m = 3..8. libfec's roots are alpha^(fcr + i) with prim = 1, so the
 // first root here is alpha^fcr; its erasure positions are codeword byte
-// indices, as here.
+// indices, as here. Words are compared within the correction radius only
+// (2 errors + erasures <= n - k): beyond it libfec may return another
+// codeword, where this library's decoders report a failure.
 #include <gtest/gtest.h>
 
 #include <algorithm>

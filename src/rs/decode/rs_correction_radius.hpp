@@ -1,0 +1,23 @@
+// Whether a set of corrections stays within the code's correction radius.
+//
+// With rho listed erasures and nu changed bytes outside the list, a codeword
+// with 2 nu + rho <= n - k is the only one that close to the received word,
+// and both decoders always find it. Farther away, whatever a key-equation
+// solver produces is a guess: another codeword may lie just as close. So a
+// decoder vouches only for corrections inside the radius.
+#pragma once
+
+#include <cstdint>
+
+#include "rs/decode/rs_erasure_list.hpp"
+
+namespace voks {
+
+// The corrections add values[i] at the staged word's exponents roots[i]; a
+// zero value changes nothing, also at a listed erasure. True when
+// 2 nu + rho <= parity, nu counting the non-zero values at exponents outside
+// the erasure list.
+bool rsWithinCorrectionRadius(const std::uint8_t* roots, const std::uint8_t* values, std::int32_t count,
+                              const ErasureList& erasures, std::int32_t parity);
+
+}  // namespace voks

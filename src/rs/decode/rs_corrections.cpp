@@ -1,0 +1,80 @@
+// Every correction is decided before the caller's word is touched: the roots
+// must lie among the code's positions and be simple, their values must
+// cancel the received word's syndromes, and they must lie within the
+// correction radius. A word that is not a codeword and whose erasure list
+// names a byte twice is refused: such a list makes the locator's root there
+// double, which no decoder resolves.
+#include "rs/decode/rs_corrections.hpp"
+
+#include <cstring>
+
+#include "rs/decode/rs_berlekamp_massey.hpp"
+#include "rs/decode/rs_chien_forney.hpp"
+#include "rs/decode/rs_correction_check.hpp"
+#include "rs/decode/rs_correction_radius.hpp"
+#include "rs/decode/rs_erasure_factors.hpp"
+#include "rs/decode/rs_euclid.hpp"
+
+namespace voks {
+namespace {
+
+void setOne(PolyGF_8u& p) {
+  p.coeffs[0] = 1;
+  p.degree = 0;
+}
+
+void setPowerOfX(PolyGF_8u& p, std::int32_t power) {
+  std::memset(p.coeffs, 0, static_cast<std::size_t>(power));
+  p.coeffs[power] = 1;
+  p.degree = power;
+}
+
+// Berlekamp-Massey from the erasure locator; its locator covers errors and
+// erasures, and all its roots come from the Chien search. Returns the number
+// of listed roots, or -1 when the locator does not have deg Lambda of them.
+std::int32_t locateWithBerlekampMassey(WorkAreas& areas, const ErasureList& erasures, const RSDecodeContext_8u& rs,
+                                       ChienSearch chien) {
+  setOne(areas.locator);
+  rsMulErasureFactors(areas.locator, erasures);
+  rsBerlekampMassey(areas.locator, areas.evaluator, areas.syndromes, rsParity(rs));
+  const std::int32_t found = chien(areas.roots(), areas.locator, rs);
+  return found == areas.locator.degree ? found : -1;
+}
+
+// Euclid on the modified syndromes Gamma (1 + S) mod x^(p+1); the Chien
+// search finds the errors only, and the erasures are appended to the root
+// list and multiplied into the locator afterwards.
+std::int32_t locateWithEuclid(WorkAreas& areas, const ErasureList& erasures, const RSDecodeContext_8u& rs,
+                              ChienSearch chien) {
+  const std::int32_t parity = rsParity(rs);
+  rsMulErasureFactors(areas.syndromes, erasures);
+  areas.syndromes.degree = parity;  // slots up to p above the degree are zero
+  polyNormalise(areas.syndromes);
+  setPowerOfX(areas.dividend, parity + 1);
+  rsEuclid(areas.locator, areas.evaluator, areas.syndromes, areas.dividend, (erasures.count + parity) / 2);
+  const std::int32_t found = chien(areas.roots(), areas.locator, rs);
+  if (found != areas.locator.degree) return -1;
+  for (std::int32_t i = 0; i < erasures.count; ++i)
+    areas.roots()[found + i] = erasures.exponents[static_cast<std::size_t>(i)];
+  rsMulErasureFactors(areas.locator, erasures);
+  return found + erasures.count;
+}
+
+}  // namespace
+
+bool rsFindCorrections(KeySolver solver, WorkAreas& areas, const ErasureList& erasures, const RSDecodeContext_8u& rs,
+                       ChienSearch chien, std::int32_t& count) {
+  if (erasures.repeated) return false;
+  count = solver == KeySolver::Euclid ? locateWithEuclid(areas, erasures, rs, chien)
+                                      : locateWithBerlekampMassey(areas, erasures, rs, chien);
+  if (count < 0) return false;
+  const GFContext_8u& gf = *areas.syndromes.field;
+  const std::uint32_t logFirstRoot = rs.field->logTable[rs.rootTable[0]];
+  polyDeriveKernel(areas.locator, areas.locator);
+  return rsForneyValues(areas.values, areas.roots(), count, areas.locator, areas.evaluator, logFirstRoot) &&
+         rsWithinCorrectionRadius(areas.roots(), areas.values, count, erasures, rsParity(rs)) &&
+         rsCorrectionsCancelSyndromes(areas.syndromeCopy, rsParity(rs), areas.roots(), areas.values, count,
+                                      logFirstRoot, gf);
+}
+
+}  // namespace voks
