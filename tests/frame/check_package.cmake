@@ -20,7 +20,8 @@ endif()
 separate_arguments(flag_list UNIX_COMMAND "${flags}")
 set(warnings -Wall -Wextra -Wpedantic -Werror)
 
-# CMake: every example, built and run through the consumer's own tests.
+# CMake: every example, built and run through the consumer's own tests; the
+# build tree's rpath names the installed library.
 file(GLOB_RECURSE config_files ${prefix}/*/voksConfig.cmake)
 list(GET config_files 0 config_file)
 cmake_path(GET config_file PARENT_PATH cmake_dir)
@@ -29,7 +30,7 @@ cmake_path(GET cmake_dir PARENT_PATH installed_libdir)
 run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/examples -B ${STAGE}/consumer -DCMAKE_PREFIX_PATH=${prefix}
     -DCMAKE_C_COMPILER=${C_COMPILER} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
     "-DCMAKE_C_FLAGS=${warnings} ${flags}" "-DCMAKE_CXX_FLAGS=${warnings} ${flags}"
-    "-DCMAKE_EXE_LINKER_FLAGS=${flags}" -DCMAKE_BUILD_RPATH=${installed_libdir})
+    "-DCMAKE_EXE_LINKER_FLAGS=${flags}")
 run(${CMAKE_COMMAND} --build ${STAGE}/consumer)
 run(${CMAKE_CTEST_COMMAND} --test-dir ${STAGE}/consumer --output-on-failure)
 
