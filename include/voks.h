@@ -289,7 +289,7 @@ VOKS_API VokResult voksRSDecodeEE_8u(const int32_t* pErasureList, int32_t erasur
 static inline VokResult voksGFCoeffsFromMask_8u(uint32_t mask, int32_t* pM, uint8_t* pCoeffs) {
   int32_t m = 0;
   int32_t i;
-  if (pM == 0 || pCoeffs == 0) return vokErrNullPtr;
+  if (!pM || !pCoeffs) return vokErrNullPtr;
   if (mask < 2u || mask > 0x1FFu) return vokErrOutOfRange;
   while ((mask >> (m + 1)) != 0u) ++m;
   for (i = 0; i <= m; ++i) pCoeffs[i] = (uint8_t)((mask >> i) & 1u);
