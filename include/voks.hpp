@@ -12,8 +12,8 @@
 //   Decoder::correct also reports which bytes the decoding changed: it copies
 //   the word before the call and compares after it. Field::alphaPower throws
 //   voks::Error for an exponent at or above q.
-// - An object is used by one thread at a time (it owns its work buffer);
-//   give each thread its own encoder and decoder.
+// - An encoder or a decoder serves one thread at a time (it owns its work
+//   buffer): give each thread its own. A field may be shared.
 // - A moved-from object holds no context: its calls answer vokErrNullPtr.
 #pragma once
 
@@ -23,7 +23,6 @@
 #include <memory>
 #include <span>
 #include <stdexcept>
-#include <utility>
 
 #include "voks.h"
 
