@@ -4,16 +4,26 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace voks {
 
 // dst[i] := src[count - 1 - i]. When dst is src, the bytes are swapped in
 // place; any other overlap is not allowed.
+// Separate arrays are reversed eight bytes at a time.
 inline void rsReverseInto(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count) {
-  if (dst == src)
+  if (dst == src) {
     std::reverse(dst, dst + count);
-  else
-    std::reverse_copy(src, src + count, dst);
+    return;
+  }
+  std::int32_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, src + count - 8 - i, sizeof word);
+    word = __builtin_bswap64(word);
+    std::memcpy(dst + i, &word, sizeof word);
+  }
+  for (; i < count; ++i) dst[i] = src[count - 1 - i];
 }
 
 }  // namespace voks

@@ -12,10 +12,15 @@ VokResult rsCheckCodeSetup(std::int32_t n, std::int32_t k, const GFContext_8u* f
   return vokOk;
 }
 
+// q is a power of two, so every symbol is below it exactly when their or is:
+// one pass without a branch, which the compiler vectorises. Every byte is an
+// element of GF(256).
 bool rsSymbolsInField(const std::uint8_t* symbols, std::int32_t count, const GFContext_8u& field) {
-  for (std::int32_t i = 0; i < count; ++i)
-    if (symbols[i] >= field.q) return false;
-  return true;
+  const std::uint32_t q = field.q;
+  if (q == 256) return true;
+  std::uint8_t any = 0;
+  for (std::int32_t i = 0; i < count; ++i) any = static_cast<std::uint8_t>(any | symbols[i]);
+  return any < q;
 }
 
 }  // namespace voks
