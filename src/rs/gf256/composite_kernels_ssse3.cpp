@@ -6,6 +6,7 @@
 // come out of this file with SSSE3 instructions in it.
 #include <tmmintrin.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
