@@ -13,9 +13,9 @@
 
 #include <cstdint>
 
-namespace voks {
+#include "frame/cpu_level.hpp"
 
-enum class CpuLevel : std::int32_t { scalar = 0, ssse3 = 1 };
+namespace voks {
 
 // The number of 16-element groups that a count touches.
 constexpr std::int32_t compositeGroups(std::int32_t count) { return count <= 0 ? 1 : (count + 15) / 16; }
@@ -40,10 +40,12 @@ struct CompositeKernels {
   void (*compositeEval16)(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
                           const std::uint8_t* points);
 
-  // compositeEval16 at two consecutive point groups (128 bytes) in one pass
-  // over the coefficients: dst (32 bytes) gets the same bytes as two calls.
-  void (*compositeEval32)(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
-                          const std::uint8_t* points);
+  // compositeEval16 at consecutive point groups (64 bytes each; a count of
+  // groups below 1 counts as 1): dst (16 bytes per group) gets the same bytes
+  // as one call per group. Several groups share each pass over the
+  // coefficients, so that their dependency chains overlap.
+  void (*compositeEvalGroups)(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
+                              const std::uint8_t* points, std::int32_t groups);
 
   // dst[j] = the polynomial received[0 .. n - 1] (lowest power first) at the
   // point z_j whose multiplier form is entry j of rootMultipliers, for every j
@@ -85,17 +87,11 @@ struct CompositeKernels {
 
 extern const CompositeKernels compositeKernelsScalar;
 extern const CompositeKernels compositeKernelsSsse3;
-
-// Whether this CPU runs the level's kernels.
-bool cpuSupports(CpuLevel level);
-
-// The best level that this CPU supports, capped in test builds by a forced
-// level. Cheap enough to ask at every call.
-CpuLevel compositeKernelLevel();
+extern const CompositeKernels compositeKernelsAvx2;
 
 const CompositeKernels& compositeKernelsAt(CpuLevel level);
 
-// The kernels of compositeKernelLevel().
+// The kernels of cpuLevelInUse().
 const CompositeKernels& compositeKernels();
 
 }  // namespace voks

@@ -58,9 +58,9 @@ void eval16(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count, c
   }
 }
 
-void eval32(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count, const std::uint8_t* points) {
-  eval16(dst, coeffs, count, points);
-  eval16(dst + 16, coeffs, count, points + 64);
+void evalGroups(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count, const std::uint8_t* points,
+                std::int32_t groups) {
+  for (std::int32_t g = 0; g < std::max(groups, 1); ++g) eval16(dst + 16 * g, coeffs, count, points + 64 * g);
 }
 
 void scale(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count, std::uint8_t c) {
@@ -120,7 +120,7 @@ void powerSums(std::uint8_t* dst, std::int32_t groups, const std::uint8_t* initi
 
 }  // namespace
 
-const CompositeKernels compositeKernelsScalar{CpuLevel::scalar, convert, multiplierForm, eval16, eval32, syndromes, powerSums,
+const CompositeKernels compositeKernelsScalar{CpuLevel::scalar, convert, multiplierForm, eval16, evalGroups, syndromes, powerSums,
                                               scale,            scaleAdd, polyMul,       mulLinear};
 
 }  // namespace voks

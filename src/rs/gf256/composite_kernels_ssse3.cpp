@@ -6,10 +6,12 @@
 // come out of this file with SSSE3 instructions in it.
 #include <tmmintrin.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
 #include "rs/gf256/composite_kernels.hpp"
+#include "rs/gf256/composite_kernels_avx2.hpp"
 #include "rs/gf256/gf16_tables.hpp"
 
 #define VOKS_TARGET_SSSE3 [[gnu::target("ssse3")]]
@@ -77,8 +79,8 @@ VOKS_TARGET_SSSE3 void multiplierForm(std::uint8_t* dst, const std::uint8_t* src
   }
 }
 
-// Row v is 16 copies of v: a coefficient's nibbles are broadcast by two
-// loads, leaving the shuffle units to the products.
+// Row v is 16 copies of v: a coefficient's two nibbles and their sum are
+// broadcast by loads, leaving the shuffle units to the products.
 consteval std::array<std::uint8_t, 256> nibbleBroadcastTable() {
   std::array<std::uint8_t, 256> table{};
   for (std::size_t i = 0; i < table.size(); ++i) table[i] = static_cast<std::uint8_t>(i / 16);
@@ -88,77 +90,119 @@ alignas(16) constexpr std::array<std::uint8_t, 256> kNibbleBroadcast = nibbleBro
 
 VOKS_TARGET_SSSE3 Vec broadcastNibble(unsigned v) { return loadAligned(kNibbleBroadcast.data() + 16 * v); }
 
-struct PointGroup {
-  Vec l0, l1, l2, l3;
-};
-
-VOKS_TARGET_SSSE3 PointGroup loadPoints(const std::uint8_t* points) {
-  return {loadAligned(points), loadAligned(points + 16), loadAligned(points + 32), loadAligned(points + 48)};
+// The logarithms of the accumulator's nibbles are looked up in this copy of
+// gf16Log, whose marker for zero is 0xE0 (see expOfLogSum).
+consteval std::array<std::uint8_t, 16> accumulatorLogTable() {
+  std::array<std::uint8_t, 16> table = gf16Log;
+  table[0] = 0xE0;
+  return table;
 }
+alignas(16) constexpr std::array<std::uint8_t, 16> kAccumulatorLog = accumulatorLogTable();
 
 struct EvalTables {
   Vec logs, exps, fifteen;
 };
 
 VOKS_TARGET_SSSE3 EvalTables loadEvalTables() {
-  return {loadAligned(gf16Log.data()), loadAligned(gf16Exp.data()), _mm_set1_epi8(15)};
+  return {loadAligned(kAccumulatorLog.data()), loadAligned(gf16Exp.data()), _mm_set1_epi8(15)};
 }
 
-// y^(u + v) for logarithms u and v: a sum above 15 steps up by one, so that
-// its low four bits give the sum minus 15; a sum with a zero marker keeps its
-// top bit and the shuffle gives zero.
-VOKS_TARGET_SSSE3 Vec expOfLogSum(const EvalTables& t, Vec u, Vec v) {
-  const Vec s = _mm_add_epi8(u, v);
-  return lookUp(t.exps, _mm_sub_epi8(s, _mm_cmpgt_epi8(s, t.fifteen)));
-}
-
-// The running values at 16 points, as their low and high nibble vectors.
-struct Accumulator {
-  Vec low, high;
+// A logarithm of a point's multiplier form, and the same minus 15.
+struct PointLog {
+  Vec log, logMinus15;
 };
 
-VOKS_TARGET_SSSE3 Accumulator broadcastCoefficient(std::uint8_t c) {
-  return {broadcastNibble(c & 0x0Fu), broadcastNibble(c >> 4u)};
+// The parts of a point group's multiplier form that the products use: L0,
+// L2 and L3 (see hornerStep).
+struct PointGroup {
+  PointLog l0, l2, l3;
+};
+
+VOKS_TARGET_SSSE3 PointLog loadPointLog(const std::uint8_t* logs, const EvalTables& t) {
+  const Vec log = loadAligned(logs);
+  return {log, _mm_sub_epi8(log, t.fifteen)};
 }
 
-// acc := acc point + c, lane by lane.
+VOKS_TARGET_SSSE3 PointGroup loadPoints(const std::uint8_t* points, const EvalTables& t) {
+  return {loadPointLog(points, t), loadPointLog(points + 32, t), loadPointLog(points + 48, t)};
+}
+
+// y^(u + v) for an accumulator logarithm u and a point logarithm v: of the
+// byte sums s = u + v and s - 15, the smaller one as unsigned bytes is s
+// reduced modulo 15 when both logarithms are those of non-zero nibbles. A
+// zero marker (0xE0 for u, 0xC0 for v) leaves both sums at 0x91 or above,
+// top bit set, and the shuffle gives zero.
+VOKS_TARGET_SSSE3 Vec expOfLogSum(const EvalTables& t, Vec u, const PointLog& v) {
+  return lookUp(t.exps, _mm_min_epu8(_mm_add_epi8(u, v.log), _mm_add_epi8(u, v.logMinus15)));
+}
+
+// The running values at 16 points, as their low and high nibble vectors and
+// the sum of the two.
+struct Accumulator {
+  Vec low, high, sum;
+};
+
+VOKS_TARGET_SSSE3 Accumulator accumulatorOf(Vec low, Vec high) { return {low, high, _mm_xor_si128(low, high)}; }
+
+VOKS_TARGET_SSSE3 Accumulator broadcastCoefficient(std::uint8_t c) {
+  const unsigned c0 = c & 0x0Fu, c1 = c >> 4u;
+  return {broadcastNibble(c0), broadcastNibble(c1), broadcastNibble(c0 ^ c1)};
+}
+
+// acc := acc b + c, lane by lane, with three products where the nibble
+// formula has four: P0 = a0 b0, P1 = a1 (9 b1) and P2 = (a0 + a1)(b0 + b1)
+// give the low nibble P0 + P1, the high nibble a0 b1 + a1 (b0 + b1) =
+// P0 + P2 and so their sum P1 + P2. The logarithms of 9 b1 and b0 + b1 are
+// L2 and L3 of the form. Keeping the sum of the nibbles beside them keeps
+// its exclusive or off the dependency chain from one step to the next.
 VOKS_TARGET_SSSE3 void hornerStep(Accumulator& acc, const PointGroup& point, const EvalTables& t,
                                   const Accumulator& c) {
-  const Vec log0 = lookUp(t.logs, acc.low), log1 = lookUp(t.logs, acc.high);
-  acc.low = xor3(expOfLogSum(t, log0, point.l0), expOfLogSum(t, log1, point.l2), c.low);
-  acc.high = xor3(expOfLogSum(t, log0, point.l1), expOfLogSum(t, log1, point.l3), c.high);
+  const Vec p0 = expOfLogSum(t, lookUp(t.logs, acc.low), point.l0);
+  const Vec p1 = expOfLogSum(t, lookUp(t.logs, acc.high), point.l2);
+  const Vec p2 = expOfLogSum(t, lookUp(t.logs, acc.sum), point.l3);
+  acc.low = xor3(p0, p1, c.low);
+  acc.high = xor3(p0, p2, c.high);
+  acc.sum = xor3(p1, p2, c.sum);
 }
 
 VOKS_TARGET_SSSE3 void storeAccumulator(std::uint8_t* dst, const Accumulator& acc) {
   storeAnywhere(dst, joinNibbles(acc.high, acc.low));
 }
 
-VOKS_TARGET_SSSE3 void eval16(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
-                              const std::uint8_t* points) {
-  const EvalTables t = loadEvalTables();
-  const PointGroup point = loadPoints(points);
+// One pass over the coefficients for Groups consecutive point groups: their
+// dependency chains are independent, so the products of one fill the latency
+// of the others'.
+template <int Groups>
+VOKS_TARGET_SSSE3 void evalPass(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
+                                const std::uint8_t* points, const EvalTables& t) {
+  PointGroup point[Groups];
+  for (int g = 0; g < Groups; ++g) point[g] = loadPoints(points + 64 * g, t);
   const std::int32_t top = count > 1 ? count - 1 : 0;
-  Accumulator acc = broadcastCoefficient(coeffs[top]);
-  for (std::int32_t i = top - 1; i >= 0; --i) hornerStep(acc, point, t, broadcastCoefficient(coeffs[i]));
-  storeAccumulator(dst, acc);
-}
-
-// Two independent dependency chains per coefficient, so that the products of
-// one group fill the latency of the other's.
-VOKS_TARGET_SSSE3 void eval32(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
-                              const std::uint8_t* points) {
-  const EvalTables t = loadEvalTables();
-  const PointGroup first = loadPoints(points), second = loadPoints(points + 64);
-  const std::int32_t top = count > 1 ? count - 1 : 0;
-  Accumulator accFirst = broadcastCoefficient(coeffs[top]);
-  Accumulator accSecond = accFirst;
+  Accumulator acc[Groups];
+  for (int g = 0; g < Groups; ++g) acc[g] = broadcastCoefficient(coeffs[top]);
   for (std::int32_t i = top - 1; i >= 0; --i) {
     const Accumulator c = broadcastCoefficient(coeffs[i]);
-    hornerStep(accFirst, first, t, c);
-    hornerStep(accSecond, second, t, c);
+    for (int g = 0; g < Groups; ++g) hornerStep(acc[g], point[g], t, c);
   }
-  storeAccumulator(dst, accFirst);
-  storeAccumulator(dst + 16, accSecond);
+  for (int g = 0; g < Groups; ++g) storeAccumulator(dst + 16 * g, acc[g]);
+}
+
+VOKS_TARGET_SSSE3 void eval16(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
+                              const std::uint8_t* points) {
+  evalPass<1>(dst, coeffs, count, points, loadEvalTables());
+}
+
+// Four groups per pass, then two, then one.
+VOKS_TARGET_SSSE3 void evalGroups(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
+                                  const std::uint8_t* points, std::int32_t groups) {
+  const EvalTables t = loadEvalTables();
+  std::int32_t g = 0;
+  for (; groups - g >= 4; g += 4) evalPass<4>(dst + 16 * g, coeffs, count, points + 64 * g, t);
+  if (groups - g >= 2) {
+    evalPass<2>(dst + 16 * g, coeffs, count, points + 64 * g, t);
+    g += 2;
+  }
+  if (groups - g >= 1 || groups < 1) evalPass<1>(dst + 16 * g, coeffs, count, points + 64 * g, t);
 }
 
 // The two nibble tables of c = (c1, c0), each two rows of gf16Mul, the second
@@ -250,21 +294,25 @@ VOKS_TARGET_SSSE3 void transpose16(Vec rows[16]) {
   }
 }
 
+VOKS_TARGET_SSSE3 void foldLaneSums(std::uint8_t* dst, const std::uint8_t* laneSums, const std::uint8_t* rootForms) {
+  const EvalTables t = loadEvalTables();
+  Vec columns[16];
+  for (int r = 0; r < 16; ++r) columns[r] = loadAligned(laneSums + 16 * r);
+  transpose16(columns);
+  const PointGroup roots = loadPoints(rootForms, t);
+  Accumulator acc = accumulatorOf(lowNibbles(columns[15]), highNibbles(columns[15]));
+  for (int l = 14; l >= 0; --l) hornerStep(acc, roots, t, accumulatorOf(lowNibbles(columns[l]), highNibbles(columns[l])));
+  storeAccumulator(dst, acc);
+}
+
 VOKS_TARGET_SSSE3 void syndromes(std::uint8_t* dst, const std::uint8_t* received, std::int32_t n,
                                  const std::uint8_t* blockMultipliers, const std::uint8_t* rootMultipliers,
                                  std::int32_t count) {
   const std::int32_t blocks = compositeGroups(n);
-  const EvalTables t = loadEvalTables();
   for (std::int32_t g = 0; g < compositeGroups(count); ++g) {
     alignas(16) std::uint8_t laneSums[256];
     for (int r = 0; r < 16; r += 4) laneSumsOfFour(laneSums + 16 * r, received, blocks, blockMultipliers + 16 * g + r);
-    Vec columns[16];
-    for (int r = 0; r < 16; ++r) columns[r] = loadAligned(laneSums + 16 * r);
-    transpose16(columns);
-    const PointGroup roots = loadPoints(rootMultipliers + 64 * g);
-    Accumulator acc{lowNibbles(columns[15]), highNibbles(columns[15])};
-    for (int l = 14; l >= 0; --l) hornerStep(acc, roots, t, {lowNibbles(columns[l]), highNibbles(columns[l])});
-    storeAccumulator(dst + 16 * g, acc);
+    foldLaneSums(dst + 16 * g, laneSums, rootMultipliers + 64 * g);
   }
 }
 
@@ -284,7 +332,16 @@ VOKS_TARGET_SSSE3 void powerSums(std::uint8_t* dst, std::int32_t groups, const s
 
 }  // namespace
 
-const CompositeKernels compositeKernelsSsse3{CpuLevel::ssse3, convert, multiplierForm, eval16, eval32, syndromes, powerSums,
+void ssse3FoldLaneSums(std::uint8_t* dst, const std::uint8_t* laneSums, const std::uint8_t* rootForms) {
+  foldLaneSums(dst, laneSums, rootForms);
+}
+
+const CompositeKernels compositeKernelsSsse3{CpuLevel::ssse3, convert, multiplierForm, eval16, evalGroups, syndromes, powerSums,
+                                             scale,           scaleAdd, polyMul,       mulLinear};
+
+// The AVX2 level shares the kernels whose work is one 16-byte group at a
+// time or too short for wider registers to pay.
+const CompositeKernels compositeKernelsAvx2{CpuLevel::avx2, convert, multiplierForm, eval16, evalGroups, avx2CompositeSyndromes, avx2CompositePowerSums,
                                              scale,           scaleAdd, polyMul,       mulLinear};
 
 }  // namespace voks

@@ -31,13 +31,13 @@ std::size_t touched(std::int32_t count) { return 16 * static_cast<std::size_t>(v
 
 std::vector<const CompositeKernels*> levels() {
   std::vector<const CompositeKernels*> found;
-  for (voks::CpuLevel level : {voks::CpuLevel::scalar, voks::CpuLevel::ssse3})
+  for (const voks::CpuLevel level : voks::kCpuLevels)
     if (voks::cpuSupports(level)) found.push_back(&voks::compositeKernelsAt(level));
   return found;
 }
 
 std::string levelName(const CompositeKernels& kernels) {
-  return kernels.level == voks::CpuLevel::scalar ? "scalar" : "ssse3";
+  return voks::cpuLevelName(kernels.level);
 }
 
 // A block whose region starts on a multiple of 16 and is surrounded by guard
@@ -151,10 +151,15 @@ TEST_F(CompositeKernelsTest, MultiplierFormExpandsEachGroup) {
 }
 
 // Points 0 and 1 are always among them: the values there are coefficient 0
-// and the sum of all coefficients.
+// and the sum of all coefficients. Seven groups take every pass width of the
+// evaluation over several groups; a count of groups below 1 counts as 1.
 TEST_F(CompositeKernelsTest, EvalGivesThePolynomialAtEachPoint) {
-  for (std::size_t groups : {1u, 2u}) {
-    Bytes points = bytes(16 * groups, Data::random);
+  struct Case {
+    bool oneGroupKernel;
+    std::int32_t groups;
+  };
+  for (const Case& c : {Case{true, 1}, Case{false, 0}, Case{false, 1}, Case{false, 2}, Case{false, 7}}) {
+    Bytes points = bytes(16 * static_cast<std::size_t>(std::max(c.groups, 1)), Data::random);
     points[0] = 0;
     points[1] = 1;
     const Bytes forms = voks_test::multiplierFormsSlow(points);
@@ -167,15 +172,18 @@ TEST_F(CompositeKernelsTest, EvalGivesThePolynomialAtEachPoint) {
         for (const CompositeKernels* kernels : levels())
           for (auto [dstOffset, coeffOffset] : offsetWalk()) {
             SCOPED_TRACE(levelName(*kernels) + " count " + std::to_string(count) + " groups " +
-                         std::to_string(groups) + " offsets " + std::to_string(dstOffset) + "/" +
-                         std::to_string(coeffOffset));
+                         std::to_string(c.groups) + (c.oneGroupKernel ? " (one-group kernel)" : "") + " offsets " +
+                         std::to_string(dstOffset) + "/" + std::to_string(coeffOffset));
             Block pointBlock(forms.size()), coeffBlock(coeffOffset + coeffs.size()), dstBlock(dstOffset + values.size());
             pointBlock.put(0, forms);
             coeffBlock.put(coeffOffset, coeffs);
             Bytes expected = dstBlock.window();
             std::copy(values.begin(), values.end(), expected.begin() + static_cast<std::ptrdiff_t>(kGuard + dstOffset));
-            const auto eval = groups == 1 ? kernels->compositeEval16 : kernels->compositeEval32;
-            eval(dstBlock.at(dstOffset), coeffBlock.at(coeffOffset), count, pointBlock.at(0));
+            if (c.oneGroupKernel)
+              kernels->compositeEval16(dstBlock.at(dstOffset), coeffBlock.at(coeffOffset), count, pointBlock.at(0));
+            else
+              kernels->compositeEvalGroups(dstBlock.at(dstOffset), coeffBlock.at(coeffOffset), count,
+                                           pointBlock.at(0), c.groups);
             EXPECT_EQ(dstBlock.window(), expected);
           }
       }
