@@ -56,6 +56,13 @@ struct CompositeKernels {
                              const std::uint8_t* blockMultipliers, const std::uint8_t* rootMultipliers,
                              std::int32_t count);
 
+  // Sums of geometric terms, 16 consecutive exponents per group: for each
+  // lane l of each group g < groups, dst[16 g + l] += the sum over the
+  // terms t of initial[16 t + l] steps[t]^g. initial is aligned; dst
+  // (16 groups bytes) may lie anywhere.
+  void (*compositePowerSums)(std::uint8_t* dst, std::int32_t groups, const std::uint8_t* initial,
+                             const std::uint8_t* steps, std::int32_t terms);
+
   // dst[i] = c src[i]. Any alignment; dst may equal src.
   void (*compositeScale)(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count, std::uint8_t c);
 

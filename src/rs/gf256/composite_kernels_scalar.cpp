@@ -104,9 +104,23 @@ void syndromes(std::uint8_t* dst, const std::uint8_t* received, std::int32_t n, 
   }
 }
 
+void powerSums(std::uint8_t* dst, std::int32_t groups, const std::uint8_t* initial, const std::uint8_t* steps,
+               std::int32_t terms) {
+  for (std::int32_t t = 0; t < terms; ++t) {
+    const CompositeScalarTables step = compositeScalarTablesOf(steps[t]);
+    std::array<std::uint8_t, 16> lanes;
+    std::copy_n(initial + 16 * t, 16, lanes.begin());
+    for (std::int32_t g = 0; g < groups; ++g)
+      for (std::size_t l = 0; l < 16; ++l) {
+        dst[16 * g + static_cast<std::int32_t>(l)] ^= lanes[l];
+        lanes[l] = compositeMulByTables(lanes[l], step);
+      }
+  }
+}
+
 }  // namespace
 
-const CompositeKernels compositeKernelsScalar{CpuLevel::scalar, convert, multiplierForm, eval16, evalGroups, syndromes,
-                                              scale,            scaleAdd, polyMul,       mulLinear};
+const CompositeKernels compositeKernelsScalar{CpuLevel::scalar, convert,   multiplierForm, eval16,  evalGroups, syndromes,
+                                      powerSums,        scale,     scaleAdd,       polyMul, mulLinear};
 
 }  // namespace voks

@@ -311,9 +311,23 @@ VOKS_TARGET_SSSE3 void syndromes(std::uint8_t* dst, const std::uint8_t* received
   }
 }
 
+// One term at a time, its 16 lanes kept in a register and stepped by the
+// lane-uniform multiplier from group to group.
+VOKS_TARGET_SSSE3 void powerSums(std::uint8_t* dst, std::int32_t groups, const std::uint8_t* initial,
+                                 const std::uint8_t* steps, std::int32_t terms) {
+  for (std::int32_t t = 0; t < terms; ++t) {
+    const ScalarTables step = scalarTablesOf(steps[t]);
+    Vec lanes = loadAligned(initial + 16 * t);
+    for (std::int32_t g = 0; g < groups; ++g) {
+      storeAnywhere(dst + 16 * g, _mm_xor_si128(loadAnywhere(dst + 16 * g), lanes));
+      lanes = mulByTables(lanes, step);
+    }
+  }
+}
+
 }  // namespace
 
-const CompositeKernels compositeKernelsSsse3{CpuLevel::ssse3, convert, multiplierForm, eval16, evalGroups, syndromes,
-                                             scale,           scaleAdd, polyMul,       mulLinear};
+const CompositeKernels compositeKernelsSsse3{CpuLevel::ssse3, convert,   multiplierForm, eval16,  evalGroups, syndromes,
+                                     powerSums,        scale,     scaleAdd,       polyMul, mulLinear};
 
 }  // namespace voks

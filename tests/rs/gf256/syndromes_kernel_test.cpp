@@ -1,7 +1,6 @@
-// The block syndrome kernel at every level this CPU runs, against Horner's
-// rule done by hand: word lengths around the block size, root counts around
-// the group size, every destination alignment, guard bytes around the
-// destination.
+// The block syndrome and power-sum kernels at every level this CPU runs,
+// against composite arithmetic done by hand: lengths around the group size,
+// every destination alignment, guard bytes around the destination.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,6 +47,48 @@ TEST(CompositeSyndromes, GivesTheWordsValueAtEveryRootOfTheTouchedGroups) {
           for (std::size_t j = 0; j < points.size(); ++j)
             expected[16 + offset + j] = voks_test::evaluateSlow(received, static_cast<std::size_t>(n), points[j]);
           ASSERT_EQ(destination, expected) << "offset " << offset;
+        }
+      }
+    }
+  }
+}
+
+// dst[16 g + l] += sum over t of initial[t][l] steps[t]^g, on top of what
+// dst held.
+TEST(CompositePowerSums, AddsEveryTermAtEveryGroupOfExponents) {
+  std::mt19937 rng(17);
+  for (const voks::CpuLevel level : {voks::CpuLevel::scalar, voks::CpuLevel::ssse3}) {
+    if (!voks::cpuSupports(level)) continue;
+    const voks::CompositeKernels& kernels = voks::compositeKernelsAt(level);
+    for (const std::int32_t groups : {1, 2, 16}) {
+      for (const std::int32_t terms : {0, 1, 15, 16, 17, 255}) {
+        SCOPED_TRACE(::testing::Message() << "level " << static_cast<int>(level) << " groups " << groups << " terms "
+                                          << terms);
+        alignas(16) std::uint8_t initial[16 * 255];
+        for (auto& b : initial) b = static_cast<std::uint8_t>(rng());
+        Bytes steps(255);
+        for (auto& b : steps) b = static_cast<std::uint8_t>(rng());
+        const Bytes before = [&] {
+          Bytes b(16 * static_cast<std::size_t>(groups));
+          for (auto& x : b) x = static_cast<std::uint8_t>(rng());
+          return b;
+        }();
+        Bytes expected(before.size() + 64, 0xA5);
+        for (std::size_t i = 0; i < before.size(); ++i) {
+          std::uint8_t sum = before[i];
+          for (std::int32_t t = 0; t < terms; ++t)
+            sum ^= voks_test::compositeMulSlow(initial[16 * t + static_cast<std::int32_t>(i % 16)],
+                                               powerSlow(steps[static_cast<std::size_t>(t)], static_cast<int>(i / 16)));
+          expected[16 + i] = sum;
+        }
+        for (std::size_t offset = 0; offset < 16; offset += 5) {
+          Bytes destination(before.size() + 64, 0xA5);
+          std::copy(before.begin(), before.end(), destination.begin() + 16 + static_cast<std::ptrdiff_t>(offset));
+          kernels.compositePowerSums(destination.data() + 16 + offset, groups, initial, steps.data(), terms);
+          Bytes shifted(expected.size(), 0xA5);
+          std::copy(expected.begin() + 16, expected.begin() + 16 + static_cast<std::ptrdiff_t>(before.size()),
+                    shifted.begin() + 16 + static_cast<std::ptrdiff_t>(offset));
+          ASSERT_EQ(destination, shifted) << "offset " << offset;
         }
       }
     }
