@@ -20,9 +20,7 @@ namespace {
 using Vec = __m128i;
 
 VOKS_TARGET_SSSE3 Vec loadAligned(const std::uint8_t* p) { return _mm_load_si128(reinterpret_cast<const Vec*>(p)); }
-VOKS_TARGET_SSSE3 Vec loadAnywhere(const std::uint8_t* p) {
-  return _mm_loadu_si128(reinterpret_cast<const Vec*>(p));
-}
+VOKS_TARGET_SSSE3 Vec loadAnywhere(const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const Vec*>(p)); }
 VOKS_TARGET_SSSE3 void storeAligned(std::uint8_t* p, Vec v) { _mm_store_si128(reinterpret_cast<Vec*>(p), v); }
 VOKS_TARGET_SSSE3 void storeAnywhere(std::uint8_t* p, Vec v) { _mm_storeu_si128(reinterpret_cast<Vec*>(p), v); }
 
@@ -327,7 +325,7 @@ VOKS_TARGET_SSSE3 void powerSums(std::uint8_t* dst, std::int32_t groups, const s
 
 }  // namespace
 
-const CompositeKernels compositeKernelsSsse3{CpuLevel::ssse3, convert,   multiplierForm, eval16,  evalGroups, syndromes,
-                                     powerSums,        scale,     scaleAdd,       polyMul, mulLinear};
+const CompositeKernels compositeKernelsSsse3{CpuLevel::ssse3, convert, multiplierForm, eval16,  evalGroups, syndromes,
+                                             powerSums,       scale,   scaleAdd,       polyMul, mulLinear};
 
 }  // namespace voks
