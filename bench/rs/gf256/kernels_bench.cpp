@@ -48,7 +48,7 @@ const CompositeKernels* kernelsOrSkip(benchmark::State& state) {
     state.SkipWithError("this CPU does not run the level");
     return nullptr;
   }
-  state.SetLabel(level == CpuLevel::scalar ? "scalar" : "ssse3");
+  state.SetLabel(voks::cpuLevelName(level));
   return &voks::compositeKernelsAt(level);
 }
 
@@ -144,13 +144,14 @@ void BM_ScaleAdd(benchmark::State& state) {
 
 constexpr auto kScalar = static_cast<std::int64_t>(CpuLevel::scalar);
 constexpr auto kSsse3 = static_cast<std::int64_t>(CpuLevel::ssse3);
+constexpr auto kAvx2 = static_cast<std::int64_t>(CpuLevel::avx2);
 
-BENCHMARK(BM_Eval16)->Arg(kScalar)->Arg(kSsse3);
-BENCHMARK(BM_EvalTwoGroups)->Arg(kScalar)->Arg(kSsse3);
-BENCHMARK(BM_Eval16Twice)->Arg(kScalar)->Arg(kSsse3);
-BENCHMARK(BM_Syndromes)->Arg(kScalar)->Arg(kSsse3);
-BENCHMARK(BM_ChienBy16)->Arg(kScalar)->Arg(kSsse3);
-BENCHMARK(BM_ChienAllGroups)->Arg(kScalar)->Arg(kSsse3);
-BENCHMARK(BM_ScaleAdd)->Arg(kScalar)->Arg(kSsse3);
+BENCHMARK(BM_Eval16)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2);
+BENCHMARK(BM_EvalTwoGroups)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2);
+BENCHMARK(BM_Eval16Twice)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2);
+BENCHMARK(BM_Syndromes)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2);
+BENCHMARK(BM_ChienBy16)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2);
+BENCHMARK(BM_ChienAllGroups)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2);
+BENCHMARK(BM_ScaleAdd)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2);
 
 }  // namespace

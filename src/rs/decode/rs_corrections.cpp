@@ -9,7 +9,6 @@
 #include <cstring>
 
 #include "rs/decode/rs_correction_radius.hpp"
-#include "rs/decode/rs_euclid.hpp"
 
 namespace voks {
 namespace {
@@ -47,7 +46,7 @@ std::int32_t locateWithEuclid(WorkAreas& areas, const ErasureList& erasures, con
   areas.syndromes.degree = parity;  // slots up to p above the degree are zero
   polyNormalise(areas.syndromes);
   setPowerOfX(areas.dividend, parity + 1);
-  rsEuclid(areas.locator, areas.evaluator, areas.syndromes, areas.dividend, (erasures.count + parity) / 2);
+  steps.euclid(areas.locator, areas.evaluator, areas.syndromes, areas.dividend, (erasures.count + parity) / 2, rs);
   const std::int32_t found = steps.chienSearch(areas.roots(), areas.locator, rs);
   if (found != areas.locator.degree) return -1;
   for (std::int32_t i = 0; i < erasures.count; ++i)

@@ -39,6 +39,11 @@ struct CorrectionSteps {
   // leaves as the locator of errors and erasures, omega as the evaluator
   // lambda (1 + S) mod x^(p+1).
   void (*berlekampMassey)(PolyGF_8u& lambda, PolyGF_8u& omega, const PolyGF_8u& s, const RSDecodeContext_8u& rs);
+  // The Euclidean solver: lambda and omega leave as the last Bezout factor
+  // of t and the last remainder, stopped at degree stop; t and d (x^(p+1))
+  // may be overwritten.
+  void (*euclid)(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& t, PolyGF_8u& d, std::int32_t stop,
+                 const RSDecodeContext_8u& rs);
   // Lists the roots of the locator among the code's n positions (falling
   // exponents) and returns their number.
   std::int32_t (*chienSearch)(std::uint8_t* roots, const PolyGF_8u& locator, const RSDecodeContext_8u& rs);

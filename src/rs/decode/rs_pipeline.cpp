@@ -22,6 +22,7 @@
 #include "rs/decode/rs_chien_forney.hpp"
 #include "rs/decode/rs_correction_check.hpp"
 #include "rs/decode/rs_erasure_factors.hpp"
+#include "rs/decode/rs_euclid.hpp"
 #include "rs/decode/rs_syndromes.hpp"
 #include "rs/rs_byte_order.hpp"
 
@@ -57,6 +58,11 @@ void berlekampMassey(PolyGF_8u& lambda, PolyGF_8u& omega, const PolyGF_8u& s, co
   rsBerlekampMassey(lambda, omega, s, rsParity(rs));
 }
 
+void euclid(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& t, PolyGF_8u& d, std::int32_t stop,
+            const RSDecodeContext_8u&) {
+  rsEuclid(lambda, omega, t, d, stop);
+}
+
 std::int32_t chienOnCode(std::uint8_t* roots, const PolyGF_8u& locator, const RSDecodeContext_8u& rs) {
   return rsChienSearch(roots, locator, rs.n);
 }
@@ -71,7 +77,7 @@ bool correctionsCancelSyndromes(WorkAreas& areas, std::int32_t count, const RSDe
                                       rs.field->logTable[rs.rootTable[0]], *rs.field);
 }
 
-constexpr CorrectionSteps kByteWiseSteps{mulErasureFactors, berlekampMassey, chienOnCode, forneyValues,
+constexpr CorrectionSteps kByteWiseSteps{mulErasureFactors, berlekampMassey, euclid, chienOnCode, forneyValues,
                                          correctionsCancelSyndromes};
 
 // 1 + S_1 x + ... + S_p x^p, normalised.

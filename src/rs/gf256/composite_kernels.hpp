@@ -13,9 +13,9 @@
 
 #include <cstdint>
 
-namespace voks {
+#include "frame/cpu_level.hpp"
 
-enum class CpuLevel : std::int32_t { scalar = 0, ssse3 = 1 };
+namespace voks {
 
 // The number of 16-element groups that a count touches.
 constexpr std::int32_t compositeGroups(std::int32_t count) { return count <= 0 ? 1 : (count + 15) / 16; }
@@ -87,17 +87,11 @@ struct CompositeKernels {
 
 extern const CompositeKernels compositeKernelsScalar;
 extern const CompositeKernels compositeKernelsSsse3;
-
-// Whether this CPU runs the level's kernels.
-bool cpuSupports(CpuLevel level);
-
-// The best level that this CPU supports, capped in test builds by a forced
-// level. Cheap enough to ask at every call.
-CpuLevel compositeKernelLevel();
+extern const CompositeKernels compositeKernelsAvx2;
 
 const CompositeKernels& compositeKernelsAt(CpuLevel level);
 
-// The kernels of compositeKernelLevel().
+// The kernels of cpuLevelInUse().
 const CompositeKernels& compositeKernels();
 
 }  // namespace voks

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "rs/gf256/composite_kernels.hpp"
+#include "rs/gf256/composite_kernels_avx2.hpp"
 #include "rs/gf256/gf16_tables.hpp"
 
 #define VOKS_TARGET_SSSE3 [[gnu::target("ssse3")]]
@@ -290,22 +291,26 @@ VOKS_TARGET_SSSE3 void transpose16(Vec rows[16]) {
   }
 }
 
+VOKS_TARGET_SSSE3 void foldLaneSums(std::uint8_t* dst, const std::uint8_t* laneSums, const std::uint8_t* rootForms) {
+  const EvalTables t = loadEvalTables();
+  Vec columns[16];
+  for (int r = 0; r < 16; ++r) columns[r] = loadAligned(laneSums + 16 * r);
+  transpose16(columns);
+  const PointGroup roots = loadPoints(rootForms, t);
+  Accumulator acc = accumulatorOf(lowNibbles(columns[15]), highNibbles(columns[15]));
+  for (int l = 14; l >= 0; --l)
+    hornerStep(acc, roots, t, accumulatorOf(lowNibbles(columns[l]), highNibbles(columns[l])));
+  storeAccumulator(dst, acc);
+}
+
 VOKS_TARGET_SSSE3 void syndromes(std::uint8_t* dst, const std::uint8_t* received, std::int32_t n,
                                  const std::uint8_t* blockMultipliers, const std::uint8_t* rootMultipliers,
                                  std::int32_t count) {
   const std::int32_t blocks = compositeGroups(n);
-  const EvalTables t = loadEvalTables();
   for (std::int32_t g = 0; g < compositeGroups(count); ++g) {
     alignas(16) std::uint8_t laneSums[256];
     for (int r = 0; r < 16; r += 4) laneSumsOfFour(laneSums + 16 * r, received, blocks, blockMultipliers + 16 * g + r);
-    Vec columns[16];
-    for (int r = 0; r < 16; ++r) columns[r] = loadAligned(laneSums + 16 * r);
-    transpose16(columns);
-    const PointGroup roots = loadPoints(rootMultipliers + 64 * g, t);
-    Accumulator acc = accumulatorOf(lowNibbles(columns[15]), highNibbles(columns[15]));
-    for (int l = 14; l >= 0; --l)
-      hornerStep(acc, roots, t, accumulatorOf(lowNibbles(columns[l]), highNibbles(columns[l])));
-    storeAccumulator(dst + 16 * g, acc);
+    foldLaneSums(dst + 16 * g, laneSums, rootMultipliers + 64 * g);
   }
 }
 
@@ -325,7 +330,17 @@ VOKS_TARGET_SSSE3 void powerSums(std::uint8_t* dst, std::int32_t groups, const s
 
 }  // namespace
 
+void ssse3FoldLaneSums(std::uint8_t* dst, const std::uint8_t* laneSums, const std::uint8_t* rootForms) {
+  foldLaneSums(dst, laneSums, rootForms);
+}
+
 const CompositeKernels compositeKernelsSsse3{CpuLevel::ssse3, convert, multiplierForm, eval16,  evalGroups, syndromes,
                                              powerSums,       scale,   scaleAdd,       polyMul, mulLinear};
+
+// The AVX2 level shares the kernels whose work is one 16-byte group at a
+// time or too short for wider registers to pay.
+const CompositeKernels compositeKernelsAvx2{
+    CpuLevel::avx2,         convert, multiplierForm, eval16,  evalGroups, avx2CompositeSyndromes,
+    avx2CompositePowerSums, scale,   scaleAdd,       polyMul, mulLinear};
 
 }  // namespace voks

@@ -36,6 +36,7 @@
 #include "rs/decode/rs_decode_sizes.hpp"
 #include "rs/gf256/composite_kernels.hpp"
 #include "rs/gf256/rs_accelerated_berlekamp_massey.hpp"
+#include "rs/gf256/rs_accelerated_euclid.hpp"
 #include "rs/rs_byte_order.hpp"
 
 namespace voks {
@@ -231,7 +232,8 @@ bool forneyValues(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u
   return true;
 }
 
-constexpr CorrectionSteps kCompositeSteps{mulErasureFactors, rsAcceleratedBerlekampMassey, chienOnCode, forneyValues,
+constexpr CorrectionSteps kCompositeSteps{mulErasureFactors, rsAcceleratedBerlekampMassey, rsAcceleratedEuclid,
+                                          chienOnCode,       forneyValues,
                                           correctionsCancelSyndromes};
 
 }  // namespace

@@ -31,13 +31,13 @@ std::size_t touched(std::int32_t count) { return 16 * static_cast<std::size_t>(v
 
 std::vector<const CompositeKernels*> levels() {
   std::vector<const CompositeKernels*> found;
-  for (voks::CpuLevel level : {voks::CpuLevel::scalar, voks::CpuLevel::ssse3})
+  for (const voks::CpuLevel level : voks::kCpuLevels)
     if (voks::cpuSupports(level)) found.push_back(&voks::compositeKernelsAt(level));
   return found;
 }
 
 std::string levelName(const CompositeKernels& kernels) {
-  return kernels.level == voks::CpuLevel::scalar ? "scalar" : "ssse3";
+  return voks::cpuLevelName(kernels.level);
 }
 
 // A block whose region starts on a multiple of 16 and is surrounded by guard

@@ -25,7 +25,7 @@ std::uint8_t powerSlow(std::uint8_t z, int e) {
 
 TEST(CompositeSyndromes, GivesTheWordsValueAtEveryRootOfTheTouchedGroups) {
   std::mt19937 rng(16);
-  for (const voks::CpuLevel level : {voks::CpuLevel::scalar, voks::CpuLevel::ssse3}) {
+  for (const voks::CpuLevel level : voks::kCpuLevels) {
     if (!voks::cpuSupports(level)) continue;
     const voks::CompositeKernels& kernels = voks::compositeKernelsAt(level);
     for (const std::int32_t n : {1, 2, 15, 16, 17, 33, 255}) {
@@ -57,7 +57,7 @@ TEST(CompositeSyndromes, GivesTheWordsValueAtEveryRootOfTheTouchedGroups) {
 // dst held.
 TEST(CompositePowerSums, AddsEveryTermAtEveryGroupOfExponents) {
   std::mt19937 rng(17);
-  for (const voks::CpuLevel level : {voks::CpuLevel::scalar, voks::CpuLevel::ssse3}) {
+  for (const voks::CpuLevel level : voks::kCpuLevels) {
     if (!voks::cpuSupports(level)) continue;
     const voks::CompositeKernels& kernels = voks::compositeKernelsAt(level);
     for (const std::int32_t groups : {1, 2, 16}) {
