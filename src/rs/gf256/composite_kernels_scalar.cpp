@@ -118,9 +118,20 @@ void powerSums(std::uint8_t* dst, std::int32_t groups, const std::uint8_t* initi
   }
 }
 
+void geometricLanes(std::uint8_t* lanes, const std::uint8_t* scalars, std::int32_t terms, const std::uint8_t* ratioForms) {
+  for (std::size_t l = 0; l < 16; ++l) {
+    const std::uint8_t ratio = joinNibbles(gf16ExpOfLogSum(ratioForms[16 + l]), gf16ExpOfLogSum(ratioForms[l]));
+    std::uint8_t power = 1;
+    for (std::int32_t t = 0; t < terms; ++t) {
+      power = compositeMul(power, ratio);
+      lanes[16 * t + static_cast<std::int32_t>(l)] = compositeMul(scalars[t], power);
+    }
+  }
+}
+
 }  // namespace
 
-const CompositeKernels compositeKernelsScalar{CpuLevel::scalar, convert, multiplierForm, eval16, evalGroups, syndromes, powerSums,
-                                              scale,            scaleAdd, polyMul,       mulLinear};
+const CompositeKernels compositeKernelsScalar{CpuLevel::scalar, convert, multiplierForm, eval16,  evalGroups, syndromes,
+                                              powerSums,        geometricLanes, scale, scaleAdd, polyMul, mulLinear};
 
 }  // namespace voks

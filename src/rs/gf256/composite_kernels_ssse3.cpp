@@ -22,9 +22,7 @@ namespace {
 using Vec = __m128i;
 
 VOKS_TARGET_SSSE3 Vec loadAligned(const std::uint8_t* p) { return _mm_load_si128(reinterpret_cast<const Vec*>(p)); }
-VOKS_TARGET_SSSE3 Vec loadAnywhere(const std::uint8_t* p) {
-  return _mm_loadu_si128(reinterpret_cast<const Vec*>(p));
-}
+VOKS_TARGET_SSSE3 Vec loadAnywhere(const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const Vec*>(p)); }
 VOKS_TARGET_SSSE3 void storeAligned(std::uint8_t* p, Vec v) { _mm_store_si128(reinterpret_cast<Vec*>(p), v); }
 VOKS_TARGET_SSSE3 void storeAnywhere(std::uint8_t* p, Vec v) { _mm_storeu_si128(reinterpret_cast<Vec*>(p), v); }
 
@@ -301,7 +299,8 @@ VOKS_TARGET_SSSE3 void foldLaneSums(std::uint8_t* dst, const std::uint8_t* laneS
   transpose16(columns);
   const PointGroup roots = loadPoints(rootForms, t);
   Accumulator acc = accumulatorOf(lowNibbles(columns[15]), highNibbles(columns[15]));
-  for (int l = 14; l >= 0; --l) hornerStep(acc, roots, t, accumulatorOf(lowNibbles(columns[l]), highNibbles(columns[l])));
+  for (int l = 14; l >= 0; --l)
+    hornerStep(acc, roots, t, accumulatorOf(lowNibbles(columns[l]), highNibbles(columns[l])));
   storeAccumulator(dst, acc);
 }
 
@@ -330,18 +329,33 @@ VOKS_TARGET_SSSE3 void powerSums(std::uint8_t* dst, std::int32_t groups, const s
   }
 }
 
+// The powers of the ratio by one lane-wise product each, then each term's
+// scalar by its two nibble tables.
+VOKS_TARGET_SSSE3 void geometricLanes(std::uint8_t* lanes, const std::uint8_t* scalars, std::int32_t terms,
+                                      const std::uint8_t* ratioForms) {
+  const EvalTables t = loadEvalTables();
+  const PointGroup ratio = loadPoints(ratioForms, t);
+  const Accumulator zero = broadcastCoefficient(0);
+  Accumulator power = broadcastCoefficient(1);
+  for (std::int32_t k = 0; k < terms; ++k) {
+    hornerStep(power, ratio, t, zero);
+    storeAligned(lanes + 16 * k, mulByTables(joinNibbles(power.high, power.low), scalarTablesOf(scalars[k])));
+  }
+}
+
 }  // namespace
 
 void ssse3FoldLaneSums(std::uint8_t* dst, const std::uint8_t* laneSums, const std::uint8_t* rootForms) {
   foldLaneSums(dst, laneSums, rootForms);
 }
 
-const CompositeKernels compositeKernelsSsse3{CpuLevel::ssse3, convert, multiplierForm, eval16, evalGroups, syndromes, powerSums,
-                                             scale,           scaleAdd, polyMul,       mulLinear};
+const CompositeKernels compositeKernelsSsse3{CpuLevel::ssse3, convert, multiplierForm, eval16,  evalGroups, syndromes,
+                                             powerSums,       geometricLanes, scale, scaleAdd, polyMul, mulLinear};
 
 // The AVX2 level shares the kernels whose work is one 16-byte group at a
 // time or too short for wider registers to pay.
-const CompositeKernels compositeKernelsAvx2{CpuLevel::avx2, convert, multiplierForm, eval16, evalGroups, avx2CompositeSyndromes, avx2CompositePowerSums,
-                                             scale,           scaleAdd, polyMul,       mulLinear};
+const CompositeKernels compositeKernelsAvx2{
+    CpuLevel::avx2,         convert, multiplierForm, eval16,  evalGroups, avx2CompositeSyndromes,
+    avx2CompositePowerSums, geometricLanes, scale, scaleAdd, polyMul, mulLinear};
 
 }  // namespace voks

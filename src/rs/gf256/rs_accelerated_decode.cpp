@@ -157,13 +157,22 @@ std::int32_t chienOnCode(std::uint8_t* roots, const PolyGF_8u& locator, const RS
   if (degree == 0) return 0;
   const std::int32_t n = rs.n;
   const auto first = static_cast<std::uint32_t>(256 - n);
-  GeometricTerms terms;
-  for (std::int32_t j = 1; j <= degree; ++j)
-    if (locator.coeffs[j] != 0) terms.add(locator.coeffs[j], static_cast<std::uint32_t>(j), first, rs);
+  // Term j has the lanes Lambda_j beta^(j first) (beta^l)^j: the powers of
+  // the ratio beta^0 .. beta^15, whose multiplier forms open the table of
+  // the powers of beta.
+  alignas(16) std::array<std::uint8_t, 16 * 255> lanes;
+  std::array<std::uint8_t, 255> scalars, steps;
+  for (std::int32_t j = 1; j <= degree; ++j) {
+    const std::uint8_t c = locator.coeffs[j];
+    const auto t = static_cast<std::size_t>(j - 1);
+    scalars[t] = c == 0 ? 0 : rs.compositeExp[(rs.compositeLog[c] + static_cast<std::uint32_t>(j) * first) % 255u];
+    steps[t] = rs.compositeExp[(16u * static_cast<std::uint32_t>(j)) % 255u];
+  }
+  const CompositeKernels& kernels = compositeKernels();
+  kernels.compositeGeometricLanes(lanes.data(), scalars.data(), degree, rs.powerMultipliers);
   alignas(16) std::array<std::uint8_t, 256 + 8> values;
   values.fill(locator.coeffs[0]);
-  compositeKernels().compositePowerSums(values.data(), compositeGroups(n), terms.lanes.data(), terms.steps.data(),
-                                        terms.count);
+  kernels.compositePowerSums(values.data(), compositeGroups(n), lanes.data(), steps.data(), degree);
   std::int32_t found = 0;
   forEachZero(values.data(), n, [&](std::int32_t i) {
     if (found < degree) roots[found++] = static_cast<std::uint8_t>(n - 1 - i);
