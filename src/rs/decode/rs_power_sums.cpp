@@ -1,5 +1,7 @@
 #include "rs/decode/rs_power_sums.hpp"
 
+#include "rs/decode/rs_kernel_level.hpp"
+
 namespace voks {
 
 void PowerSumTerms::add(const GFContext_8u& gf, std::uint8_t c, std::uint32_t logX, std::uint32_t i0) {
@@ -9,6 +11,11 @@ void PowerSumTerms::add(const GFContext_8u& gf, std::uint8_t c, std::uint32_t lo
 }
 
 void rsAccumulatePowerSums(std::uint8_t* values, std::int32_t count, PowerSumTerms& terms, const GFContext_8u& gf) {
+  rsKernelsOf(rsBestKernelLevel()).powerSums(values, count, terms, gf);
+}
+
+void rsAccumulatePowerSumsScalar(std::uint8_t* values, std::int32_t count, PowerSumTerms& terms,
+                                 const GFContext_8u& gf) {
   // Locals, so that the stores cannot be taken to change the tables.
   const std::uint8_t* exp = gf.expTable;
   const std::uint32_t q = gf.q;
