@@ -12,10 +12,15 @@ VokResult rsCheckCodeSetup(std::int32_t n, std::int32_t k, const GFContext_8u* f
   return vokOk;
 }
 
+// The bits at and above bit m of every symbol, gathered without a branch
+// per byte so that the loop runs on whole vectors.
 bool rsSymbolsInField(const std::uint8_t* symbols, std::int32_t count, const GFContext_8u& field) {
-  for (std::int32_t i = 0; i < count; ++i)
-    if (symbols[i] >= field.q) return false;
-  return true;
+  const std::uint32_t q = field.q;
+  if (q == 256) return true;
+  const auto outside = static_cast<std::uint8_t>(~(q - 1));
+  std::uint8_t seen = 0;
+  for (std::int32_t i = 0; i < count; ++i) seen |= symbols[i] & outside;
+  return seen == 0;
 }
 
 }  // namespace voks
