@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "poly/poly_evaluate.hpp"
+#include "rs/decode/rs_log_domain.hpp"
 #include "rs/decode/rs_power_sums.hpp"
 
 namespace voks {
@@ -24,19 +24,35 @@ std::int32_t rsChienSearch(std::uint8_t* roots, const PolyGF_8u& locator, std::i
   return found;
 }
 
+namespace {
+
+// p(alpha^logX) by Horner's rule on the branch-free tables.
+std::uint8_t evaluateAtLog(const PolyGF_8u& p, std::uint16_t logX, const LogDomain& logs) {
+  const std::uint8_t* c = p.coeffs;
+  std::int32_t i = p.degree;
+  std::uint8_t value = c[i];
+  while (--i >= 0) value = logs.mulByLog(value, logX) ^ c[i];
+  return value;
+}
+
+}  // namespace
+
 bool rsForneyValues(std::uint8_t* values, const std::uint8_t* roots, std::int32_t count, const PolyGF_8u& derivative,
                     const PolyGF_8u& omega, std::uint32_t logFirstRoot) {
   const GFContext_8u& gf = *omega.field;
+  const LogDomain logs(gf);
   const std::uint32_t order = gf.q - 1;
   // 2 - b, made non-negative by adding the multiplicative order q - 1.
   const std::uint32_t a = gfFoldExponent(order + 2 - logFirstRoot, gf.m);
   for (std::int32_t j = 0; j < count; ++j) {
     const std::uint32_t e = roots[j];  // log X, below q - 1
-    const std::uint8_t y = gf.expTable[order - e];
-    const std::uint8_t den = polyEvaluate(derivative, y);
+    const auto logY = static_cast<std::uint16_t>(order - e);  // Y = 1 / X
+    const std::uint8_t den = evaluateAtLog(derivative, logY, logs);
     if (den == 0) return false;
-    const std::uint8_t f = a == 0 ? 1 : gf.expTable[gfFoldExponent(std::uint64_t{e} * a, gf.m)];
-    values[j] = gfDiv(gf, gfMul(gf, f, polyEvaluate(omega, y)), den);
+    // X^(2-b) Omega(Y) / Lambda'(Y), as one sum of logarithms below 3(q - 1).
+    const std::uint32_t logF = a == 0 ? 0 : gfFoldExponent(std::uint64_t{e} * a, gf.m);
+    const std::uint8_t num = evaluateAtLog(omega, logY, logs);
+    values[j] = num == 0 ? 0 : gf.expTable[gfFoldExponent(std::uint64_t{logF} + logs.log(num) + logs.logInverse(den), gf.m)];
   }
   return true;
 }

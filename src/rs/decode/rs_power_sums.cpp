@@ -10,8 +10,13 @@ void PowerSumTerms::add(const GFContext_8u& gf, std::uint8_t c, std::uint32_t lo
   steps[count++] = logX;
 }
 
+// Below about three blocks, setting up a vector level's per-term powers and
+// tables costs more than the scalar twin's whole work.
+constexpr std::int32_t kFewestVectorValues = 48;
+
 void rsAccumulatePowerSums(std::uint8_t* values, std::int32_t count, PowerSumTerms& terms, const GFContext_8u& gf) {
-  rsKernelsOf(rsBestKernelLevel()).powerSums(values, count, terms, gf);
+  const KernelLevel level = count < kFewestVectorValues ? KernelLevel::Scalar : rsBestKernelLevel();
+  rsKernelsOf(level).powerSums(values, count, terms, gf);
 }
 
 void rsAccumulatePowerSumsScalar(std::uint8_t* values, std::int32_t count, PowerSumTerms& terms,

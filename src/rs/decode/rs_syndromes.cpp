@@ -6,9 +6,14 @@
 
 namespace voks {
 
+// Below about three blocks, setting up a vector level's per-root tables
+// costs more than the scalar twin's whole work.
+constexpr std::int32_t kShortestVectorWord = 48;
+
 void rsComputeSyndromes(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n, const std::uint8_t* roots,
                         std::int32_t parity, const GFContext_8u& gf) {
-  rsKernelsOf(rsBestKernelLevel()).syndromes(syndromes, word, n, roots, parity, gf);
+  const KernelLevel level = n < kShortestVectorWord ? KernelLevel::Scalar : rsBestKernelLevel();
+  rsKernelsOf(level).syndromes(syndromes, word, n, roots, parity, gf);
 }
 
 // All p syndromes advance together, one word byte at a time from the highest
