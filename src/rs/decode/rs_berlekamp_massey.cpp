@@ -30,10 +30,12 @@ std::int32_t normalisedDegree(const std::uint8_t* c, std::int32_t degree) {
   return degree;
 }
 
-// A polynomial in local storage, zero above its degree.
+// A polynomial in local storage, zero above its degree up to the slots in
+// use (p + 2).
 struct Local {
-  Coeffs c{};
+  Coeffs c;
   std::int32_t degree = 0;
+  explicit Local(std::int32_t slotsInUse) { std::memset(c.data(), 0, static_cast<std::size_t>(slotsInUse)); }
 };
 
 // dst := a + (alpha^logScale) b over slots 0..top, where top covers both
@@ -91,7 +93,7 @@ void rsBerlekampMassey(PolyGF_8u& lambdaPoly, PolyGF_8u& omega, const PolyGF_8u&
   const std::int32_t sDegree = s.degree;
   std::array<std::uint16_t, kSlots> logS;
   for (std::int32_t i = 0; i <= parity; ++i) logS[static_cast<std::size_t>(i)] = logs.log(i <= sDegree ? s.coeffs[i] : 0);
-  Local slots[3];
+  Local slots[3] = {Local(parity + 2), Local(parity + 2), Local(parity + 2)};
   Local* lambda = &slots[0];
   Local* candidate = &slots[1];
   Local& b = slots[2];

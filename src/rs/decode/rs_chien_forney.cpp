@@ -1,5 +1,6 @@
 #include "rs/decode/rs_chien_forney.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "rs/decode/rs_log_domain.hpp"
@@ -16,7 +17,7 @@ std::int32_t rsChienSearch(std::uint8_t* roots, const PolyGF_8u& locator, std::i
   PowerSumTerms terms;
   for (std::int32_t j = 1; j <= degree; ++j) terms.add(gf, locator.coeffs[j], static_cast<std::uint32_t>(j), first);
   std::array<std::uint8_t, 256> values;
-  values.fill(locator.coeffs[0]);
+  std::fill(values.begin(), values.begin() + n, locator.coeffs[0]);
   rsAccumulatePowerSums(values.data(), n, terms, gf);
   std::int32_t found = 0;
   for (std::int32_t i = 0; i < n && found < degree; ++i)

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "gf/gf_context.hpp"
+#include "rs/decode/rs_log_domain.hpp"
 
 namespace voks::ssse3 {
 
@@ -25,13 +26,13 @@ struct NibbleTables {
 };
 
 // Logarithms of the single-bit elements 1, 2, 4, ..., 2^(m-1) of a field,
-// looked up once per call and shared by every constant's tables.
+// looked up once per call and shared by every constant's tables; the bits
+// at and above m stand for zero.
 struct BitLogs {
-  std::uint32_t log[8];
-  std::int32_t m;
-  explicit BitLogs(const GFContext_8u& gf) : m(gf.m) {
-    const std::uint8_t* logTable = gf.logTable;
-    for (std::int32_t k = 0; k < m; ++k) log[k] = logTable[1u << k];
+  std::uint16_t log[8];
+  BitLogs(const GFContext_8u& gf, const LogDomain& logs) {
+    const std::int32_t m = gf.m;
+    for (std::int32_t k = 0; k < 8; ++k) log[k] = logs.log(k < m ? static_cast<std::uint8_t>(1u << k) : 0);
   }
 };
 
@@ -49,11 +50,9 @@ VOKS_SSSE3 inline __m128i nibbleTable(const std::uint8_t* bitProducts) {
 }
 
 // The tables of the non-zero constant alpha^logC (logC below q).
-VOKS_SSSE3 inline NibbleTables nibbleTables(const GFContext_8u& gf, const BitLogs& bits, std::uint32_t logC) {
-  const std::uint8_t* exp = gf.expTable;
-  const std::uint32_t q = gf.q;
-  std::uint8_t products[8] = {};
-  for (std::int32_t k = 0; k < bits.m; ++k) products[k] = exp[gfReduce(bits.log[k] + logC, q)];
+VOKS_SSSE3 inline NibbleTables nibbleTables(const LogDomain& logs, const BitLogs& bits, std::uint32_t logC) {
+  std::uint8_t products[8];
+  for (int k = 0; k < 8; ++k) products[k] = logs.exp(bits.log[k] + logC);
   return {nibbleTable(products), nibbleTable(products + 4)};
 }
 

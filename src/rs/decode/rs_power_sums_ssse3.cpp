@@ -31,14 +31,15 @@ VOKS_SSSE3 __m128i firstPowers(std::uint32_t log, std::uint32_t step, const GFCo
 
 VOKS_SSSE3 void rsAccumulatePowerSumsSsse3(std::uint8_t* values, std::int32_t count, PowerSumTerms& terms,
                                            const GFContext_8u& gf) {
-  const BitLogs bits(gf);
+  const LogDomain logs(gf);
+  const BitLogs bits(gf, logs);
   const std::size_t termCount = terms.count;
   __m128i powers[256];
   NibbleTables advance[256];
   for (std::size_t t = 0; t < termCount; ++t) {
     const std::uint32_t step = terms.steps[t];
     powers[t] = firstPowers(terms.logs[t], step, gf);
-    advance[t] = ssse3::nibbleTables(gf, bits, gfFoldExponent(std::uint64_t{step} * 16, gf.m));
+    advance[t] = ssse3::nibbleTables(logs, bits, gfFoldExponent(std::uint64_t{step} * 16, gf.m));
   }
   for (std::int32_t at = 0; at < count; at += 16) {
     const auto width = static_cast<std::size_t>(count - at < 16 ? count - at : 16);
