@@ -27,13 +27,26 @@ std::int32_t rsChienSearch(std::uint8_t* roots, const PolyGF_8u& locator, std::i
 
 namespace {
 
-// p(alpha^logX) by Horner's rule on the branch-free tables.
-std::uint8_t evaluateAtLog(const PolyGF_8u& p, std::uint16_t logX, const LogDomain& logs) {
+constexpr std::int32_t kGroup = 4;
+
+// values[g] := p(alpha^logX[g]) for G points at once by Horner's rule, the G
+// chains interleaved so that their look-ups overlap.
+template <std::int32_t G>
+void evaluateAtLogs(std::uint8_t* values, const PolyGF_8u& p, const std::uint16_t* logX, const LogDomain& logs) {
   const std::uint8_t* c = p.coeffs;
-  std::int32_t i = p.degree;
-  std::uint8_t value = c[i];
-  while (--i >= 0) value = logs.mulByLog(value, logX) ^ c[i];
-  return value;
+  const std::int32_t degree = p.degree;
+  std::uint8_t v[G];
+  for (std::int32_t g = 0; g < G; ++g) v[g] = c[degree];
+  for (std::int32_t i = degree - 1; i >= 0; --i)
+    for (std::int32_t g = 0; g < G; ++g) v[g] = logs.mulByLog(v[g], logX[g]) ^ c[i];
+  for (std::int32_t g = 0; g < G; ++g) values[g] = v[g];
+}
+
+void evaluateAll(std::uint8_t* values, const PolyGF_8u& p, const std::uint16_t* logX, std::int32_t count,
+                 const LogDomain& logs) {
+  std::int32_t j = 0;
+  for (; j + kGroup <= count; j += kGroup) evaluateAtLogs<kGroup>(values + j, p, logX + j, logs);
+  for (; j < count; ++j) evaluateAtLogs<1>(values + j, p, logX + j, logs);
 }
 
 }  // namespace
@@ -43,17 +56,22 @@ bool rsForneyValues(std::uint8_t* values, const std::uint8_t* roots, std::int32_
   const GFContext_8u& gf = *omega.field;
   const LogDomain logs(gf);
   const std::uint32_t order = gf.q - 1;
+  const auto points = static_cast<std::size_t>(count);
+  std::array<std::uint16_t, 256> logY{};  // Y = 1 / X at each root
+  for (std::size_t j = 0; j < points; ++j) logY[j] = static_cast<std::uint16_t>(order - roots[j]);
+  std::array<std::uint8_t, 256> den, num;
+  evaluateAll(den.data(), derivative, logY.data(), count, logs);
+  for (std::size_t j = 0; j < points; ++j)
+    if (den[j] == 0) return false;
+  evaluateAll(num.data(), omega, logY.data(), count, logs);
   // 2 - b, made non-negative by adding the multiplicative order q - 1.
   const std::uint32_t a = gfFoldExponent(order + 2 - logFirstRoot, gf.m);
-  for (std::int32_t j = 0; j < count; ++j) {
-    const std::uint32_t e = roots[j];  // log X, below q - 1
-    const auto logY = static_cast<std::uint16_t>(order - e);  // Y = 1 / X
-    const std::uint8_t den = evaluateAtLog(derivative, logY, logs);
-    if (den == 0) return false;
-    // X^(2-b) Omega(Y) / Lambda'(Y), as one sum of logarithms below 3(q - 1).
-    const std::uint32_t logF = a == 0 ? 0 : gfFoldExponent(std::uint64_t{e} * a, gf.m);
-    const std::uint8_t num = evaluateAtLog(omega, logY, logs);
-    values[j] = num == 0 ? 0 : gf.expTable[gfFoldExponent(std::uint64_t{logF} + logs.log(num) + logs.logInverse(den), gf.m)];
+  for (std::size_t j = 0; j < points; ++j) {
+    // X^(2-b) Omega(Y) / Lambda'(Y), as one sum of logarithms.
+    const std::uint32_t logF = a == 0 ? 0 : gfFoldExponent(std::uint64_t{roots[j]} * a, gf.m);
+    values[j] = num[j] == 0 ? 0
+                            : gf.expTable[gfFoldExponent(std::uint64_t{logF} + logs.log(num[j]) +
+                                                             logs.logInverse(den[j]), gf.m)];
   }
   return true;
 }
