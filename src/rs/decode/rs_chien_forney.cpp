@@ -7,11 +7,27 @@
 #include "rs/decode/rs_power_sums.hpp"
 
 namespace voks {
+namespace {
+
+// L_0 + L_1 x (L_1 non-zero) vanishes only at L_0 / L_1, the inverse of
+// X = L_1 / L_0: a root of the code when X's exponent is below n.
+std::int32_t linearRoot(std::uint8_t* roots, const std::uint8_t* coeffs, std::int32_t n, const GFContext_8u& gf) {
+  if (coeffs[0] == 0) return 0;
+  const std::uint8_t* log = gf.logTable;
+  const std::uint32_t order = gf.q - 1;
+  const std::uint32_t e = gfReduce(log[coeffs[1]] + (order - log[coeffs[0]]), gf.q) % order;
+  if (e >= static_cast<std::uint32_t>(n)) return 0;
+  roots[0] = static_cast<std::uint8_t>(e);
+  return 1;
+}
+
+}  // namespace
 
 std::int32_t rsChienSearch(std::uint8_t* roots, const PolyGF_8u& locator, std::int32_t n) {
   const GFContext_8u& gf = *locator.field;
   const std::int32_t degree = locator.degree;
   if (degree == 0) return 0;
+  if (degree == 1) return linearRoot(roots, locator.coeffs, n, gf);
   // Point i is alpha^(q-n+i), the inverse locator of exponent n - 1 - i.
   const auto first = static_cast<std::uint32_t>(static_cast<std::int32_t>(gf.q) - n);
   PowerSumTerms terms;
