@@ -31,7 +31,10 @@ void singleBitRows(std::array<Row, 8>& bits, const PolyGF_8u& g, std::size_t wor
   const std::uint8_t* exp = gf.expTable;
   const std::uint8_t* log = gf.logTable;
   const std::uint32_t q = gf.q;
+  const std::int32_t m = gf.m;
   const std::int32_t p = g.degree;
+  std::uint32_t bitLog[8];
+  for (std::int32_t k = 0; k < m; ++k) bitLog[k] = log[1u << k];
   for (auto& row : bits) std::fill(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(words), 0);
   for (std::int32_t j = 0; j < p; ++j) {
     const std::uint8_t c = g.coeffs[p - 1 - j];
@@ -39,10 +42,8 @@ void singleBitRows(std::array<Row, 8>& bits, const PolyGF_8u& g, std::size_t wor
     const std::uint32_t logC = log[c];
     const auto word = static_cast<std::size_t>(j / 8);
     const auto shift = static_cast<unsigned>(8 * (j % 8));
-    for (std::int32_t k = 0; k < gf.m; ++k) {
-      const std::uint8_t product = exp[gfReduce(std::uint32_t{log[1u << k]} + logC, q)];
-      bits[static_cast<std::size_t>(k)][word] |= std::uint64_t{product} << shift;
-    }
+    for (std::int32_t k = 0; k < m; ++k)
+      bits[static_cast<std::size_t>(k)][word] |= std::uint64_t{exp[gfReduce(bitLog[k] + logC, q)]} << shift;
   }
 }
 
