@@ -43,8 +43,6 @@ std::int32_t rsChienSearch(std::uint8_t* roots, const PolyGF_8u& locator, std::i
 
 namespace {
 
-constexpr std::int32_t kGroup = 4;
-
 // values[g] := p(alpha^logX[g]) for G points at once by Horner's rule, the G
 // chains interleaved so that their look-ups overlap.
 template <std::int32_t G>
@@ -58,11 +56,13 @@ void evaluateAtLogs(std::uint8_t* values, const PolyGF_8u& p, const std::uint16_
   for (std::int32_t g = 0; g < G; ++g) values[g] = v[g];
 }
 
+// The points in groups of 4, then of 2 and 1.
+template <std::int32_t G>
 void evaluateAll(std::uint8_t* values, const PolyGF_8u& p, const std::uint16_t* logX, std::int32_t count,
                  const LogDomain& logs) {
   std::int32_t j = 0;
-  for (; j + kGroup <= count; j += kGroup) evaluateAtLogs<kGroup>(values + j, p, logX + j, logs);
-  for (; j < count; ++j) evaluateAtLogs<1>(values + j, p, logX + j, logs);
+  for (; j + G <= count; j += G) evaluateAtLogs<G>(values + j, p, logX + j, logs);
+  if constexpr (G > 1) evaluateAll<G / 2>(values + j, p, logX + j, count - j, logs);
 }
 
 }  // namespace
@@ -76,10 +76,10 @@ bool rsForneyValues(std::uint8_t* values, const std::uint8_t* roots, std::int32_
   std::array<std::uint16_t, 256> logY{};  // Y = 1 / X at each root
   for (std::size_t j = 0; j < points; ++j) logY[j] = static_cast<std::uint16_t>(order - roots[j]);
   std::array<std::uint8_t, 256> den, num;
-  evaluateAll(den.data(), derivative, logY.data(), count, logs);
+  evaluateAll<4>(den.data(), derivative, logY.data(), count, logs);
   for (std::size_t j = 0; j < points; ++j)
     if (den[j] == 0) return false;
-  evaluateAll(num.data(), omega, logY.data(), count, logs);
+  evaluateAll<4>(num.data(), omega, logY.data(), count, logs);
   // 2 - b, made non-negative by adding the multiplicative order q - 1.
   const std::uint32_t a = gfFoldExponent(order + 2 - logFirstRoot, gf.m);
   for (std::size_t j = 0; j < points; ++j) {
