@@ -203,11 +203,28 @@ VOKS_API VokResult voksPolyGFRoots_8u(const PolyGF_8u* pSrc, uint8_t* pRoots, in
  * n - k roots r * alpha^i, r a non-zero element. Codewords and messages run
  * from the highest power down: byte i of a codeword is the coefficient of
  * x^(n-1-i); the k message bytes come first, then the n - k parity bytes.
+ *
+ * The roots and the first consecutive root (fcr)
+ * - The code's generator polynomial is (x + r)(x + r alpha)...(x + r alpha^(n-k-1)):
+ *   its roots are r * alpha^i for i = 0 .. n - k - 1, alpha the field's
+ *   primitive element, the value voksGFExpAlpha_8u(1, &alpha, gf) writes.
+ * - r is passed as a field element (the Init argument root), not as an
+ *   exponent. A code described by its first consecutive root fcr, with the
+ *   roots alpha^(fcr + i), takes r = alpha^fcr: voksGFExpAlpha_8u(fcr, &r, gf).
+ *   fcr = 0 is r = 1 and fcr = 1 is r = alpha (2 over a field whose generator
+ *   polynomial is primitive). Passing the number fcr itself as r silently
+ *   builds another code (or, for fcr = 0, is refused with vokErrBadArg).
+ * - Roots spaced by a power of alpha other than alpha itself (alpha^(prim (fcr + i))
+ *   with prim > 1) cannot be expressed.
+ * - A shortened code (n below q - 1, as RS(204, 188) from RS(255, 239)) is
+ *   set up with its own n and k: the missing leading bytes count as zeros.
  */
 
 /* n - k + 65 bytes. vokErrOutOfRange unless 2 <= n <= 255 and 1 <= k < n. */
 VOKS_API VokResult voksRSEncodeGetSize_8u(int32_t n, int32_t k, int32_t* pSize);
-/* vokErrOutOfRange: n < 2, n >= q, k < 1 or k >= n.
+/* Sets up the code with the roots root * alpha^i, i = 0 .. n - k - 1; root
+ * is the element r = alpha^fcr (see above), 1 for fcr = 0.
+ * vokErrOutOfRange: n < 2, n >= q, k < 1 or k >= n.
  * vokErrBadArg: root = 0 or root >= q. */
 VOKS_API VokResult voksRSEncodeInit_8u(int32_t n, int32_t k, const GFContext_8u* pGF, uint8_t root,
                                        RSEncodeContext_8u* pRS);
@@ -223,8 +240,8 @@ VOKS_API VokResult voksRSEncode_8u(const uint8_t* pMsg, uint8_t* pCodeword, cons
 /* 5 * al(n - k) + 1118 bytes, al(x) = x rounded up to a multiple of 16.
  * vokErrOutOfRange unless 2 <= n <= 255 and 1 <= k < n. */
 VOKS_API VokResult voksRSDecodeGetSize_8u(int32_t n, int32_t k, int32_t* pSize);
-/* As voksRSEncodeInit_8u; a decoder set up like an encoder decodes its
- * codewords. */
+/* As voksRSEncodeInit_8u, with the same roots root * alpha^i; a decoder set
+ * up with the encoder's field, n, k and root decodes its codewords. */
 VOKS_API VokResult voksRSDecodeInit_8u(int32_t n, int32_t k, const GFContext_8u* pGF, uint8_t root,
                                        RSDecodeContext_8u* pRS);
 /* al(n) + 3 al(p + 1) + 7 al(p) + 15 bytes, p = n - k. */
@@ -255,6 +272,49 @@ VOKS_API VokResult voksRSDecodeBM_8u(const int32_t* pErasureList, int32_t erasur
                                      const RSDecodeContext_8u* pRS, uint8_t* pBuffer);
 VOKS_API VokResult voksRSDecodeEE_8u(const int32_t* pErasureList, int32_t erasureCount, uint8_t* pCodeword,
                                      const RSDecodeContext_8u* pRS, uint8_t* pBuffer);
+
+/* ------------------------------------------------ header-only conveniences
+ *
+ * Static inline C99 helpers, compiled into the caller's program: they are not
+ * part of the library's exports.
+ */
+
+/* Turns a binary generator polynomial written as a mask, bit i the
+ * coefficient of x^i (0x11D is x^8 + x^4 + x^3 + x^2 + 1), into what
+ * voksGFGetSize_8u and voksGFInit_8u take: its degree m in *pM and its
+ * m + 1 coefficients, lowest power first, in pCoeffs (room for 9 bytes).
+ * vokErrNullPtr: a null pointer. vokErrOutOfRange: the degree is not 1..8
+ * (mask below 2 or above 0x1FF). Nothing is written on failure. Whether the
+ * polynomial is fit for a field is voksGFInit_8u's to decide. */
+static inline VokResult voksGFCoeffsFromMask_8u(uint32_t mask, int32_t* pM, uint8_t* pCoeffs) {
+  int32_t m = 0;
+  int32_t i;
+  if (!pM || !pCoeffs) return vokErrNullPtr;
+  if (mask < 2u || mask > 0x1FFu) return vokErrOutOfRange;
+  while ((mask >> (m + 1)) != 0u) ++m;
+  for (i = 0; i <= m; ++i) pCoeffs[i] = (uint8_t)((mask >> i) & 1u);
+  *pM = m;
+  return vokOk;
+}
+
+/* The status's name and meaning, as "vokErrBadArg: an argument breaks a rule
+ * of the operation"; "unknown status" for a number that is no status. The
+ * text is a constant string: never free it. */
+static inline const char* voksStatusText(VokResult status) {
+  switch (status) {
+    case vokOk: return "vokOk: success";
+    case vokErrMemAlloc: return "vokErrMemAlloc: a temporary allocation failed";
+    case vokErrBadArg: return "vokErrBadArg: an argument breaks a rule of the operation";
+    case vokErrDecodeFail: return "vokErrDecodeFail: the word could not be decoded; it is left as received";
+    case vokErrOutOfRange: return "vokErrOutOfRange: a number outside its range";
+    case vokErrNullPtr: return "vokErrNullPtr: a required pointer is null";
+    case vokErrDivByZero: return "vokErrDivByZero: division by zero, or the inverse of zero";
+    case vokErrLength: return "vokErrLength: a destination is too small for the result";
+    case vokErrContextMismatch: return "vokErrContextMismatch: a context is not of the expected kind";
+    case vokErrShift: return "vokErrShift: a negative shift count";
+    default: return "unknown status";
+  }
+}
 
 #ifdef __cplusplus
 }

@@ -12,15 +12,15 @@ VokResult rsCheckCodeSetup(std::int32_t n, std::int32_t k, const GFContext_8u* f
   return vokOk;
 }
 
-// The bits at and above bit m of every symbol, gathered without a branch
-// per byte so that the loop runs on whole vectors.
+// q is a power of two, so every symbol is below it exactly when their or is:
+// one pass without a branch, which the compiler vectorises. Every byte is an
+// element of GF(256).
 bool rsSymbolsInField(const std::uint8_t* symbols, std::int32_t count, const GFContext_8u& field) {
   const std::uint32_t q = field.q;
   if (q == 256) return true;
-  const auto outside = static_cast<std::uint8_t>(~(q - 1));
-  std::uint8_t seen = 0;
-  for (std::int32_t i = 0; i < count; ++i) seen |= symbols[i] & outside;
-  return seen == 0;
+  std::uint8_t any = 0;
+  for (std::int32_t i = 0; i < count; ++i) any = static_cast<std::uint8_t>(any | symbols[i]);
+  return any < q;
 }
 
 }  // namespace voks

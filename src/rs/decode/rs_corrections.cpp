@@ -8,12 +8,7 @@
 
 #include <cstring>
 
-#include "rs/decode/rs_berlekamp_massey.hpp"
-#include "rs/decode/rs_chien_forney.hpp"
-#include "rs/decode/rs_correction_check.hpp"
 #include "rs/decode/rs_correction_radius.hpp"
-#include "rs/decode/rs_erasure_factors.hpp"
-#include "rs/decode/rs_euclid.hpp"
 
 namespace voks {
 namespace {
@@ -33,11 +28,11 @@ void setPowerOfX(PolyGF_8u& p, std::int32_t power) {
 // erasures, and all its roots come from the Chien search. Returns the number
 // of listed roots, or -1 when the locator does not have deg Lambda of them.
 std::int32_t locateWithBerlekampMassey(WorkAreas& areas, const ErasureList& erasures, const RSDecodeContext_8u& rs,
-                                       ChienSearch chien) {
+                                       const CorrectionSteps& steps) {
   setOne(areas.locator);
-  rsMulErasureFactors(areas.locator, erasures);
-  rsBerlekampMassey(areas.locator, areas.evaluator, areas.syndromes, rsParity(rs));
-  const std::int32_t found = chien(areas.roots(), areas.locator, rs);
+  steps.mulErasureFactors(areas.locator, erasures, rs);
+  steps.berlekampMassey(areas.locator, areas.evaluator, areas.syndromes, rs);
+  const std::int32_t found = steps.chienSearch(areas.roots(), areas.locator, rs);
   return found == areas.locator.degree ? found : -1;
 }
 
@@ -45,36 +40,33 @@ std::int32_t locateWithBerlekampMassey(WorkAreas& areas, const ErasureList& eras
 // search finds the errors only, and the erasures are appended to the root
 // list and multiplied into the locator afterwards.
 std::int32_t locateWithEuclid(WorkAreas& areas, const ErasureList& erasures, const RSDecodeContext_8u& rs,
-                              ChienSearch chien) {
+                              const CorrectionSteps& steps) {
   const std::int32_t parity = rsParity(rs);
-  rsMulErasureFactors(areas.syndromes, erasures);
+  steps.mulErasureFactors(areas.syndromes, erasures, rs);
   areas.syndromes.degree = parity;  // slots up to p above the degree are zero
   polyNormalise(areas.syndromes);
   setPowerOfX(areas.dividend, parity + 1);
-  rsEuclid(areas.locator, areas.evaluator, areas.syndromes, areas.dividend, (erasures.count + parity) / 2);
-  const std::int32_t found = chien(areas.roots(), areas.locator, rs);
+  steps.euclid(areas.locator, areas.evaluator, areas.syndromes, areas.dividend, (erasures.count + parity) / 2, rs);
+  const std::int32_t found = steps.chienSearch(areas.roots(), areas.locator, rs);
   if (found != areas.locator.degree) return -1;
   for (std::int32_t i = 0; i < erasures.count; ++i)
     areas.roots()[found + i] = erasures.exponents[static_cast<std::size_t>(i)];
-  rsMulErasureFactors(areas.locator, erasures);
+  steps.mulErasureFactors(areas.locator, erasures, rs);
   return found + erasures.count;
 }
 
 }  // namespace
 
 bool rsFindCorrections(KeySolver solver, WorkAreas& areas, const ErasureList& erasures, const RSDecodeContext_8u& rs,
-                       ChienSearch chien, std::int32_t& count) {
+                       const CorrectionSteps& steps, std::int32_t& count) {
   if (erasures.repeated) return false;
-  count = solver == KeySolver::Euclid ? locateWithEuclid(areas, erasures, rs, chien)
-                                      : locateWithBerlekampMassey(areas, erasures, rs, chien);
+  count = solver == KeySolver::Euclid ? locateWithEuclid(areas, erasures, rs, steps)
+                                      : locateWithBerlekampMassey(areas, erasures, rs, steps);
   if (count < 0) return false;
-  const GFContext_8u& gf = *areas.syndromes.field;
-  const std::uint32_t logFirstRoot = rs.field->logTable[rs.rootTable[0]];
   polyDeriveKernel(areas.locator, areas.locator);
-  return rsForneyValues(areas.values, areas.roots(), count, areas.locator, areas.evaluator, logFirstRoot) &&
+  return steps.forneyValues(areas, count, rs) &&
          rsWithinCorrectionRadius(areas.roots(), areas.values, count, erasures, rsParity(rs)) &&
-         rsCorrectionsCancelSyndromes(areas.syndromeCopy, rsParity(rs), areas.roots(), areas.values, count,
-                                      logFirstRoot, gf);
+         steps.correctionsCancelSyndromes(areas, count, rs);
 }
 
 }  // namespace voks

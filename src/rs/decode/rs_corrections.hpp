@@ -25,12 +25,36 @@ struct WorkAreas {
   PolyGF_8u dividend;   // p + 2 slots, Euclid only
   std::uint8_t* syndromeCopy;  // S_1..S_p, p bytes
   std::uint8_t* values;        // the error value of each listed root, p bytes
+  std::uint8_t* scratch;       // room for the Forney step of the vector path, 5 al(p) bytes
   std::uint8_t* roots() const { return syndromes.coeffs; }
 };
 
-// Lists the roots of the locator among the code's n positions (falling
-// exponents) and returns their number.
-using ChienSearch = std::int32_t (*)(std::uint8_t* roots, const PolyGF_8u& locator, const RSDecodeContext_8u& rs);
+// The steps whose arithmetic differs between the decoding paths; each
+// computes in the field of its polynomials, with the same results on both.
+struct CorrectionSteps {
+  // p := p times the linear factors of the listed erasures, in list order;
+  // coefficients above the parity count need not be kept.
+  void (*mulErasureFactors)(PolyGF_8u& p, const ErasureList& erasures, const RSDecodeContext_8u& rs);
+  // The Berlekamp-Massey solver: lambda enters as the erasure locator and
+  // leaves as the locator of errors and erasures, omega as the evaluator
+  // lambda (1 + S) mod x^(p+1).
+  void (*berlekampMassey)(PolyGF_8u& lambda, PolyGF_8u& omega, const PolyGF_8u& s, const RSDecodeContext_8u& rs);
+  // The Euclidean solver: lambda and omega leave as the last Bezout factor
+  // of t and the last remainder, stopped at degree stop; t and d (x^(p+1))
+  // may be overwritten.
+  void (*euclid)(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& t, PolyGF_8u& d, std::int32_t stop,
+                 const RSDecodeContext_8u& rs);
+  // Lists the roots of the locator among the code's n positions (falling
+  // exponents) and returns their number.
+  std::int32_t (*chienSearch)(std::uint8_t* roots, const PolyGF_8u& locator, const RSDecodeContext_8u& rs);
+  // areas.values[j] := the error value at areas.roots()[j], j < count, from
+  // the evaluator and the derivative held in areas.locator; false when the
+  // derivative vanishes at a root.
+  bool (*forneyValues)(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs);
+  // Whether the count corrections (areas.roots(), areas.values) cancel the
+  // syndromes S_1..S_p in areas.syndromeCopy, which this uses up.
+  bool (*correctionsCancelSyndromes)(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs);
+};
 
 // The syndrome polynomial is in areas.syndromes, not of degree 0, and
 // S_1..S_p also in areas.syndromeCopy. Finds the corrections: count root
@@ -38,6 +62,6 @@ using ChienSearch = std::int32_t (*)(std::uint8_t* roots, const PolyGF_8u& locat
 // polynomials' representation. Returns false when no codeword lies within the
 // correction radius, or when an erasure is listed twice.
 bool rsFindCorrections(KeySolver solver, WorkAreas& areas, const ErasureList& erasures, const RSDecodeContext_8u& rs,
-                       ChienSearch chien, std::int32_t& count);
+                       const CorrectionSteps& steps, std::int32_t& count);
 
 }  // namespace voks

@@ -1,9 +1,11 @@
-// The two decoders: argument checks, then the decoding pipeline with the
-// decoder's key-equation solver.
+// The two decoders: argument checks, then the decoding path of the context's
+// field (the composite-field vector path for catalogued GF(256) fields, the
+// byte-wise pipeline otherwise) with the decoder's key-equation solver.
 #include "frame/context_id.hpp"
 #include "rs/decode/rs_decode_context.hpp"
 #include "rs/decode/rs_erasure_list.hpp"
 #include "rs/decode/rs_pipeline.hpp"
+#include "rs/gf256/rs_accelerated_decode.hpp"
 #include "rs/rs_code_parameters.hpp"
 
 namespace voks {
@@ -16,6 +18,7 @@ VokResult decode(KeySolver solver, const std::int32_t* pErasureList, std::int32_
   ErasureList erasures;
   if (!rsReadErasureList(pErasureList, erasureCount, pRS->n, rsParity(*pRS), erasures)) return vokErrBadArg;
   if (!rsSymbolsInField(pCodeword, pRS->n, *pRS->field)) return vokErrOutOfRange;
+  if (pRS->toComposite != nullptr) return rsDecodeAccelerated(solver, erasures, pCodeword, *pRS, pBuffer);
   return rsDecodeGeneric(solver, erasures, pCodeword, *pRS, pBuffer);
 }
 

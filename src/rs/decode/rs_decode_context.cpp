@@ -5,6 +5,8 @@
 
 #include "frame/context_id.hpp"
 #include "rs/decode/rs_decode_sizes.hpp"
+#include "rs/gf256/gf256_catalog.hpp"
+#include "rs/gf256/gf256_decoder_tables.hpp"
 #include "rs/rs_code_parameters.hpp"
 
 namespace voks {
@@ -24,6 +26,26 @@ void fillRootTable(std::uint8_t* table, std::int32_t parity, const GFContext_8u&
   std::memset(table + parity, 0, static_cast<std::size_t>(rsAlign16(parity) - parity));
 }
 
+// A catalogued field decodes on the vector path: the row's tables, then the
+// multiplier forms of the 256 powers of beta and of the roots after the root
+// table. Any other field keeps the five pointers null.
+void setUpVectorTables(RSDecodeContext_8u& rs) {
+  rs.toComposite = nullptr;
+  rs.rootMultipliers = nullptr;
+  rs.powerMultipliers = nullptr;
+  rs.compositeExp = nullptr;
+  rs.compositeLog = nullptr;
+  const Gf256CatalogRow* row = gf256FindCatalogRow(rs.field->generator);
+  if (row == nullptr) return;
+  const std::int32_t alignedParity = rsAlign16(rs.n - rs.k);
+  rs.toComposite = row->toComposite;
+  rs.compositeExp = row->compositeExp;
+  rs.compositeLog = row->compositeLog;
+  rs.powerMultipliers = rs.rootTable + alignedParity;
+  rs.rootMultipliers = rs.powerMultipliers + kPowerMultiplierBytes;
+  gf256PrepareDecoderTables(*row, rs.rootTable, alignedParity, rs.powerMultipliers, rs.rootMultipliers);
+}
+
 }  // namespace
 }  // namespace voks
 
@@ -37,14 +59,9 @@ VOKS_API VokResult voksRSDecodeInit_8u(std::int32_t n, std::int32_t k, const GFC
   pRS->n = n;
   pRS->k = k;
   pRS->field = pGF;
-  // No vector tables are set up: every field decodes on the byte-wise pipeline.
-  pRS->toComposite = nullptr;
-  pRS->rootMultipliers = nullptr;
-  pRS->powerMultipliers = nullptr;
-  pRS->compositeExp = nullptr;
-  pRS->compositeLog = nullptr;
   pRS->rootTable = voks::rootTableStart(pRS);
   voks::fillRootTable(pRS->rootTable, n - k, *pGF, root);
+  voks::setUpVectorTables(*pRS);
   return vokOk;
 }
 

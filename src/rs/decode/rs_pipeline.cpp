@@ -18,7 +18,11 @@
 
 #include <cstring>
 
+#include "rs/decode/rs_berlekamp_massey.hpp"
 #include "rs/decode/rs_chien_forney.hpp"
+#include "rs/decode/rs_correction_check.hpp"
+#include "rs/decode/rs_erasure_factors.hpp"
+#include "rs/decode/rs_euclid.hpp"
 #include "rs/decode/rs_syndromes.hpp"
 
 namespace voks {
@@ -45,9 +49,35 @@ WorkAreas layOut(KeySolver solver, std::int32_t rho, const RSDecodeContext_8u& r
   return areas;
 }
 
+void mulErasureFactors(PolyGF_8u& p, const ErasureList& erasures, const RSDecodeContext_8u&) {
+  rsMulErasureFactors(p, erasures);
+}
+
+void berlekampMassey(PolyGF_8u& lambda, PolyGF_8u& omega, const PolyGF_8u& s, const RSDecodeContext_8u& rs) {
+  rsBerlekampMassey(lambda, omega, s, rsParity(rs));
+}
+
+void euclid(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& t, PolyGF_8u& d, std::int32_t stop,
+            const RSDecodeContext_8u&) {
+  rsEuclid(lambda, omega, t, d, stop);
+}
+
 std::int32_t chienOnCode(std::uint8_t* roots, const PolyGF_8u& locator, const RSDecodeContext_8u& rs) {
   return rsChienSearch(roots, locator, rs.n);
 }
+
+bool forneyValues(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs) {
+  return rsForneyValues(areas.values, areas.roots(), count, areas.locator, areas.evaluator,
+                        rs.field->logTable[rs.rootTable[0]]);
+}
+
+bool correctionsCancelSyndromes(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs) {
+  return rsCorrectionsCancelSyndromes(areas.syndromeCopy, rsParity(rs), areas.roots(), areas.values, count,
+                                      rs.field->logTable[rs.rootTable[0]], *rs.field);
+}
+
+constexpr CorrectionSteps kByteWiseSteps{mulErasureFactors, berlekampMassey, euclid, chienOnCode, forneyValues,
+                                         correctionsCancelSyndromes};
 
 // 1 + S_1 x + ... + S_p x^p, normalised.
 void computeSyndromePolynomial(PolyGF_8u& s, const std::uint8_t* codeword, const RSDecodeContext_8u& rs) {
@@ -69,7 +99,7 @@ VokResult rsDecodeGeneric(KeySolver solver, const ErasureList& erasures, std::ui
   std::int32_t count = 0;
   if (areas.syndromes.degree != 0) {
     std::memcpy(areas.syndromeCopy, areas.syndromes.coeffs + 1, static_cast<std::size_t>(rsParity(rs)));
-    corrected = rsFindCorrections(solver, areas, erasures, rs, chienOnCode, count);
+    corrected = rsFindCorrections(solver, areas, erasures, rs, kByteWiseSteps, count);
   }
   if (!corrected) return vokErrDecodeFail;
   for (std::int32_t j = 0; j < count; ++j) codeword[n - 1 - areas.roots()[j]] ^= areas.values[j];

@@ -1,6 +1,6 @@
 #include "rs/decode/rs_power_sums.hpp"
 
-#include "rs/decode/rs_kernel_level.hpp"
+#include "rs/decode/rs_pipeline_kernels.hpp"
 
 namespace voks {
 
@@ -18,8 +18,8 @@ constexpr std::size_t kFewestVectorProducts = 160;
 
 void rsAccumulatePowerSums(std::uint8_t* values, std::int32_t count, PowerSumTerms& terms, const GFContext_8u& gf) {
   const bool small = count < kFewestVectorValues || static_cast<std::size_t>(count) * terms.count < kFewestVectorProducts;
-  const KernelLevel level = small ? KernelLevel::Scalar : rsBestKernelLevel();
-  rsKernelsOf(level).powerSums(values, count, terms, gf);
+  const CpuLevel level = small ? CpuLevel::scalar : cpuLevelInUse();
+  rsPipelineKernels(level).powerSums(values, count, terms, gf);
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #include "rs/decode/rs_syndromes.hpp"
 
-#include "rs/decode/rs_kernel_level.hpp"
+#include "rs/decode/rs_pipeline_kernels.hpp"
 #include "rs/decode/rs_log_domain.hpp"
 
 namespace voks {
@@ -11,8 +11,8 @@ constexpr std::int32_t kShortestVectorWord = 48;
 
 void rsComputeSyndromes(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n, const std::uint8_t* roots,
                         std::int32_t parity, const GFContext_8u& gf) {
-  const KernelLevel level = n < kShortestVectorWord ? KernelLevel::Scalar : rsBestKernelLevel();
-  rsKernelsOf(level).syndromes(syndromes, word, n, roots, parity, gf);
+  const CpuLevel level = n < kShortestVectorWord ? CpuLevel::scalar : cpuLevelInUse();
+  rsPipelineKernels(level).syndromes(syndromes, word, n, roots, parity, gf);
 }
 
 namespace {

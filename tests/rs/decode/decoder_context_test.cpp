@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "rs/decode/rs_decode_context.hpp"
+#include "rs/gf256/composite_arithmetic.hpp"
+#include "rs/gf256/gf256_catalog.hpp"
 #include "rs/rs_code.hpp"
 #include "support/fields.hpp"
 #include "voks.h"
@@ -125,3 +127,39 @@ TEST(DecoderInit, FieldsBelowGF256HaveNoVectorTables) {
 }
 
 }  // namespace
+
+// Over a catalogued field the context takes the row of its generator and
+// lays out the multiplier forms of the powers of beta and of the roots after
+// the root table, all inside the reported size and on 16-byte boundaries,
+// wherever the block starts; the size is the largest there is (p = 254).
+TEST(DecoderInit, CataloguedFieldsGetTheirRowAndTablesInsideTheBlock) {
+  for (const std::uint32_t mask : {0x11Du, 0x11Bu, 0x12Du, 0x17Bu}) {
+    const Field gf(mask);
+    const voks::Gf256CatalogRow* row = voks::gf256FindCatalogRow(mask);
+    ASSERT_NE(row, nullptr);
+    std::int32_t size = 0;
+    ASSERT_EQ(voksRSDecodeGetSize_8u(255, 1, &size), vokOk);
+    for (std::size_t offset = 0; offset < 16; ++offset) {
+      SCOPED_TRACE(::testing::Message() << "mask " << mask << " offset " << offset);
+      Bytes storage(static_cast<std::size_t>(size) + 32, 0xC3);
+      std::uint8_t* block = storage.data() + (16 - reinterpret_cast<std::uintptr_t>(storage.data()) % 16) + offset;
+      auto* rs = reinterpret_cast<RSDecodeContext_8u*>(block);
+      ASSERT_EQ(voksRSDecodeInit_8u(255, 1, gf, gf.exp(3), rs), vokOk);
+      EXPECT_EQ(rs->toComposite, row->toComposite);
+      EXPECT_EQ(rs->compositeExp, row->compositeExp);
+      EXPECT_EQ(rs->compositeLog, row->compositeLog);
+      EXPECT_EQ(rs->powerMultipliers, rs->rootTable + 256);
+      EXPECT_EQ(rs->rootMultipliers, rs->powerMultipliers + 1024);
+      EXPECT_LE(rs->rootMultipliers + 4 * 256, block + size);
+      EXPECT_EQ(reinterpret_cast<std::uintptr_t>(rs->powerMultipliers) % 16, 0u);
+      for (int i = 0; i < 256; ++i) {
+        const std::uint8_t root = rs->rootTable[i];
+        const std::uint8_t image = root == 0 ? 0 : row->compositeExp[gf.get()->logTable[root]];
+        const voks::CompositeMultiplier form = voks::compositeMultiplierOf(image);
+        const std::uint8_t* group = rs->rootMultipliers + 64 * (i / 16) + i % 16;
+        EXPECT_EQ((Bytes{group[0], group[16], group[32], group[48]}), (Bytes{form.l0, form.l1, form.l2, form.l3}))
+            << "root " << i;
+      }
+    }
+  }
+}

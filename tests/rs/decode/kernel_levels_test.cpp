@@ -12,18 +12,19 @@
 #include <vector>
 
 #include "gf/gf_context.hpp"
-#include "rs/decode/rs_kernel_level.hpp"
+#include "frame/cpu_level.hpp"
+#include "rs/decode/rs_pipeline_kernels.hpp"
 #include "rs/decode/rs_power_sums.hpp"
 #include "rs/decode/rs_syndromes.hpp"
 #include "support/fields.hpp"
 
 namespace {
 
-using voks::KernelLevel;
+using voks::CpuLevel;
 using voks_test::Field;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr KernelLevel kVectorLevels[] = {KernelLevel::Ssse3};
+constexpr CpuLevel kVectorLevels[] = {CpuLevel::ssse3, CpuLevel::avx2};
 constexpr std::uint32_t kGenerators[] = {0x13, 0x43, 0x89, 0x11D, 0x11B};
 
 // Bytes below q; a third of the words are all zero or all q - 1.
@@ -33,12 +34,12 @@ Bytes randomWord(std::mt19937& rng, int length, int q, int kind) {
   return word;
 }
 
-class KernelLevels : public ::testing::TestWithParam<KernelLevel> {
+class KernelLevels : public ::testing::TestWithParam<CpuLevel> {
  protected:
   void SetUp() override {
-    if (!voks::rsKernelLevelSupported(GetParam())) GTEST_SKIP() << "level not supported by this CPU";
+    if (!voks::cpuSupports(GetParam())) GTEST_SKIP() << "level not supported by this CPU";
   }
-  const voks::PipelineKernels& kernels() const { return voks::rsKernelsOf(GetParam()); }
+  const voks::PipelineKernels& kernels() const { return voks::rsPipelineKernels(GetParam()); }
 };
 
 TEST_P(KernelLevels, SyndromesEqualTheScalarTwinsAtEveryLength) {
@@ -87,9 +88,7 @@ TEST_P(KernelLevels, PowerSumsEqualTheScalarTwinsAtEveryCount) {
   }
 }
 
-std::string levelName(const ::testing::TestParamInfo<KernelLevel>& level) {
-  return level.param == KernelLevel::Ssse3 ? "Ssse3" : "Scalar";
-}
+std::string levelName(const ::testing::TestParamInfo<CpuLevel>& level) { return voks::cpuLevelName(level.param); }
 
 INSTANTIATE_TEST_SUITE_P(Levels, KernelLevels, ::testing::ValuesIn(kVectorLevels), levelName);
 

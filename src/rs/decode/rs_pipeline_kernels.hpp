@@ -1,5 +1,5 @@
-// The instruction-set levels of the byte-wise pipeline's kernels, and the one
-// place that asks the CPU which of them it runs.
+// The byte-wise pipeline's kernels at each CPU level (the level itself is
+// chosen in frame/cpu_level).
 //
 // Every level computes exactly the same bytes as the scalar one, in the
 // representation of the field whose tables it is given; a level only
@@ -8,12 +8,11 @@
 
 #include <cstdint>
 
+#include "frame/cpu_level.hpp"
 #include "gf/gf_context.hpp"
 #include "rs/decode/rs_power_sums.hpp"
 
 namespace voks {
-
-enum class KernelLevel { Scalar, Ssse3 };
 
 // The kernels of one level, with the signatures of rsComputeSyndromes and
 // rsAccumulatePowerSums.
@@ -23,13 +22,8 @@ struct PipelineKernels {
   void (*powerSums)(std::uint8_t* values, std::int32_t count, PowerSumTerms& terms, const GFContext_8u& gf);
 };
 
-// Whether this CPU runs the level's instructions.
-bool rsKernelLevelSupported(KernelLevel level);
-
-// The fastest level that this CPU runs.
-KernelLevel rsBestKernelLevel();
-
-// The kernels of a level (supported or not: calling them needs support).
-const PipelineKernels& rsKernelsOf(KernelLevel level);
+// The kernels of a level (supported or not: calling them needs support). The
+// AVX2 level runs the 16-byte kernels, which have no wider twins.
+const PipelineKernels& rsPipelineKernels(CpuLevel level);
 
 }  // namespace voks

@@ -1,0 +1,133 @@
+// The hot composite kernels at every level this CPU runs: evaluation of a
+// 255-coefficient word at one and at two groups of 16 points, a locator of
+// degree 16 at all 256 powers of beta (a Chien search) by one call per group
+// and by one call for all groups, and a 256-byte scale-and-add (the solvers'
+// inner step). Bytes processed count coefficients or source bytes.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "rs/gf256/composite_kernels.hpp"
+
+namespace {
+
+using voks::CompositeKernels;
+using voks::CpuLevel;
+
+struct alignas(16) Workspace {
+  std::uint8_t coeffs[256];
+  alignas(16) std::uint8_t points[1024];
+  std::uint8_t values[32];
+  std::uint8_t dst[256];
+  std::uint8_t src[256];
+  Workspace() {
+    std::mt19937 rng(7);
+    for (auto* area : {coeffs, dst, src})
+      for (std::size_t i = 0; i < 256; ++i) area[i] = static_cast<std::uint8_t>(rng());
+    alignas(16) std::uint8_t roots[256];
+    for (auto& r : roots) r = static_cast<std::uint8_t>(rng());
+    voks::compositeKernelsAt(CpuLevel::scalar).compositeMultiplierForm(points, roots, 256);
+  }
+};
+
+const CompositeKernels* kernelsOrSkip(benchmark::State& state) {
+  const auto level = static_cast<CpuLevel>(state.range(0));
+  if (!voks::cpuSupports(level)) {
+    state.SkipWithError("this CPU does not run the level");
+    return nullptr;
+  }
+  state.SetLabel(voks::cpuLevelName(level));
+  return &voks::compositeKernelsAt(level);
+}
+
+constexpr std::int32_t kWord = 255;
+
+void BM_Eval16(benchmark::State& state) {
+  const CompositeKernels* k = kernelsOrSkip(state);
+  if (k == nullptr) return;
+  Workspace w;
+  for (auto _ : state) {
+    k->compositeEval16(w.values, w.coeffs, kWord, w.points);
+    benchmark::DoNotOptimize(w.values);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kWord);
+}
+
+void BM_EvalTwoGroups(benchmark::State& state) {
+  const CompositeKernels* k = kernelsOrSkip(state);
+  if (k == nullptr) return;
+  Workspace w;
+  for (auto _ : state) {
+    k->compositeEvalGroups(w.values, w.coeffs, kWord, w.points, 2);
+    benchmark::DoNotOptimize(w.values);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kWord);
+}
+
+void BM_Eval16Twice(benchmark::State& state) {
+  const CompositeKernels* k = kernelsOrSkip(state);
+  if (k == nullptr) return;
+  Workspace w;
+  for (auto _ : state) {
+    k->compositeEval16(w.values, w.coeffs, kWord, w.points);
+    k->compositeEval16(w.values + 16, w.coeffs, kWord, w.points + 64);
+    benchmark::DoNotOptimize(w.values);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kWord);
+}
+
+constexpr std::int32_t kLocator = 17;
+
+void BM_ChienBy16(benchmark::State& state) {
+  const CompositeKernels* k = kernelsOrSkip(state);
+  if (k == nullptr) return;
+  Workspace w;
+  for (auto _ : state) {
+    for (int g = 0; g < 16; ++g) k->compositeEval16(w.dst + 16 * g, w.coeffs, kLocator, w.points + 64 * g);
+    benchmark::DoNotOptimize(w.dst);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kLocator);
+}
+
+void BM_ChienAllGroups(benchmark::State& state) {
+  const CompositeKernels* k = kernelsOrSkip(state);
+  if (k == nullptr) return;
+  Workspace w;
+  for (auto _ : state) {
+    k->compositeEvalGroups(w.dst, w.coeffs, kLocator, w.points, 16);
+    benchmark::DoNotOptimize(w.dst);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kLocator);
+}
+
+void BM_ScaleAdd(benchmark::State& state) {
+  const CompositeKernels* k = kernelsOrSkip(state);
+  if (k == nullptr) return;
+  Workspace w;
+  for (auto _ : state) {
+    k->compositeScaleAdd(w.dst, w.src, 256, 0x5B);
+    benchmark::DoNotOptimize(w.dst);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * 256);
+}
+
+constexpr auto kScalar = static_cast<std::int64_t>(CpuLevel::scalar);
+constexpr auto kSsse3 = static_cast<std::int64_t>(CpuLevel::ssse3);
+constexpr auto kAvx2 = static_cast<std::int64_t>(CpuLevel::avx2);
+
+BENCHMARK(BM_Eval16)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2);
+BENCHMARK(BM_EvalTwoGroups)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2);
+BENCHMARK(BM_Eval16Twice)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2);
+BENCHMARK(BM_ChienBy16)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2);
+BENCHMARK(BM_ChienAllGroups)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2);
+BENCHMARK(BM_ScaleAdd)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2);
+
+}  // namespace

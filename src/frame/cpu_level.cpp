@@ -1,0 +1,52 @@
+// The question is asked at every call rather than answered once into a
+// variable: the answer comes from the compiler runtime's feature word (which
+// for AVX2 includes the operating system's saving of the registers), a load
+// and a bit test, so no state of the library's own is needed. Test builds can
+// cap the level with VOKS_FORCED_CPU_LEVEL (a CpuLevel value).
+#include "frame/cpu_level.hpp"
+
+#include <initializer_list>
+
+namespace voks {
+namespace {
+
+#ifdef VOKS_FORCED_CPU_LEVEL
+constexpr CpuLevel kHighestLevel = static_cast<CpuLevel>(VOKS_FORCED_CPU_LEVEL);
+#else
+constexpr CpuLevel kHighestLevel = CpuLevel::avx2;
+#endif
+
+}  // namespace
+
+const char* cpuLevelName(CpuLevel level) {
+  switch (level) {
+    case CpuLevel::scalar:
+      return "scalar";
+    case CpuLevel::ssse3:
+      return "ssse3";
+    case CpuLevel::avx2:
+      return "avx2";
+  }
+  return "unknown";
+}
+
+bool cpuSupports(CpuLevel level) {
+  __builtin_cpu_init();  // in case a caller's constructor runs before the runtime's
+  switch (level) {
+    case CpuLevel::scalar:
+      return true;
+    case CpuLevel::ssse3:
+      return __builtin_cpu_supports("ssse3");
+    case CpuLevel::avx2:
+      return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("ssse3");
+  }
+  return false;
+}
+
+CpuLevel cpuLevelInUse() {
+  for (const CpuLevel level : {CpuLevel::avx2, CpuLevel::ssse3})
+    if (level <= kHighestLevel && cpuSupports(level)) return level;
+  return CpuLevel::scalar;
+}
+
+}  // namespace voks

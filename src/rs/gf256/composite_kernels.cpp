@@ -1,0 +1,20 @@
+// The choice of the kernels' level, made at every call from the level in use.
+#include "rs/gf256/composite_kernels.hpp"
+
+namespace voks {
+
+const CompositeKernels& compositeKernelsAt(CpuLevel level) {
+  switch (level) {
+    case CpuLevel::avx2:
+      return compositeKernelsAvx2;
+    case CpuLevel::ssse3:
+      return compositeKernelsSsse3;
+    case CpuLevel::scalar:
+      break;
+  }
+  return compositeKernelsScalar;
+}
+
+const CompositeKernels& compositeKernels() { return compositeKernelsAt(cpuLevelInUse()); }
+
+}  // namespace voks

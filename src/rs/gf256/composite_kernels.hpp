@@ -1,0 +1,97 @@
+// The vector kernels on composite bytes, one table of them per CPU level.
+//
+// Every level computes the same bytes; the scalar level is the portable twin
+// of the others. Counts are element counts, and every kernel works in whole
+// groups of 16: it reads and writes up to the end of the last group that a
+// count touches, and at least one group for a count of zero or less.
+// "Aligned" below means a start on a multiple of 16.
+//
+// A point set is stored in multiplier form (see composite_arithmetic.hpp),
+// 64 bytes per group of 16 points: the 16 L0 bytes (lane j for point j),
+// then the L1, L2 and L3 bytes.
+#pragma once
+
+#include <cstdint>
+
+#include "frame/cpu_level.hpp"
+
+namespace voks {
+
+// The number of 16-element groups that a count touches.
+constexpr std::int32_t compositeGroups(std::int32_t count) { return count <= 0 ? 1 : (count + 15) / 16; }
+
+struct CompositeKernels {
+  CpuLevel level;
+
+  // dst[i] = phi(src[i]), the exclusive or of the toComposite vectors j over
+  // the set bits j of src[i]. All three aligned; dst may equal src.
+  void (*compositeConvert)(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count,
+                           const std::uint8_t* toComposite);
+
+  // Each group of 16 src elements becomes its 64-byte multiplier-form group.
+  // Aligned. The source may lie in the last quarter of the destination: each
+  // group is read before its 64 bytes are written, and they never reach a
+  // later group.
+  void (*compositeMultiplierForm)(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count);
+
+  // dst[j] = the polynomial coeffs[0 .. count - 1] (lowest power first) at
+  // point j of one group of 16, by Horner's rule; a count below 1 counts as 1.
+  // The points are aligned; dst (16 bytes) and coeffs may lie anywhere.
+  void (*compositeEval16)(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
+                          const std::uint8_t* points);
+
+  // compositeEval16 at consecutive point groups (64 bytes each; a count of
+  // groups below 1 counts as 1): dst (16 bytes per group) gets the same bytes
+  // as one call per group. Several groups share each pass over the
+  // coefficients, so that their dependency chains overlap.
+  void (*compositeEvalGroups)(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
+                              const std::uint8_t* points, std::int32_t groups);
+
+  // dst[j] = the polynomial received[0 .. n - 1] (lowest power first) at the
+  // point z_j whose multiplier form is entry j of rootMultipliers, for every j
+  // of the groups that count touches; blockMultipliers[j] must be z_j^16.
+  // received is aligned and zero from n up to al(n); blockMultipliers holds
+  // al(count) bytes; dst (al(count) bytes) may lie anywhere.
+  void (*compositeSyndromes)(std::uint8_t* dst, const std::uint8_t* received, std::int32_t n,
+                             const std::uint8_t* blockMultipliers, const std::uint8_t* rootMultipliers,
+                             std::int32_t count);
+
+  // Sums of geometric terms, 16 consecutive exponents per group: for each
+  // lane l of each group g < groups, dst[16 g + l] += the sum over the
+  // terms t of initial[16 t + l] steps[t]^g. initial is aligned; dst
+  // (16 groups bytes) may lie anywhere.
+  void (*compositePowerSums)(std::uint8_t* dst, std::int32_t groups, const std::uint8_t* initial,
+                             const std::uint8_t* steps, std::int32_t terms);
+
+  // dst[i] = c src[i]. Any alignment; dst may equal src.
+  void (*compositeScale)(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count, std::uint8_t c);
+
+  // dst[i] = dst[i] + c src[i]. Any alignment; dst may equal src.
+  void (*compositeScaleAdd)(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count, std::uint8_t c);
+
+  // dst = a(x) b(x), la + lb - 1 coefficients: dst is cleared over the
+  // groups of la + lb - 1 bytes, then b[j] a[0 .. al(la) - 1] is added into
+  // dst[j ..] for every non-zero b[j], j < lb (al rounds up to a multiple of
+  // 16). So a must be zero from la up to al(la), and dst needs room for the
+  // larger of al(la + lb - 1) and lb - 1 + al(la) bytes; it must not overlap
+  // a or b. Bytes from la + lb - 1 on receive zero products. Any alignment.
+  void (*compositePolyMul)(std::uint8_t* dst, const std::uint8_t* a, std::int32_t la, const std::uint8_t* b,
+                           std::int32_t lb);
+
+  // poly = poly (1 + c x) over al(len + 1) bytes: each coefficient i becomes
+  // poly[i] + c poly[i - 1] (old values, poly[-1] = 0). poly must be zero from
+  // len up to al(len + 1), so that coefficient len comes out as
+  // c poly[len - 1]. Aligned.
+  void (*compositeMulLinear)(std::uint8_t* poly, std::int32_t len, std::uint8_t c);
+};
+
+extern const CompositeKernels compositeKernelsScalar;
+extern const CompositeKernels compositeKernelsSsse3;
+extern const CompositeKernels compositeKernelsAvx2;
+
+const CompositeKernels& compositeKernelsAt(CpuLevel level);
+
+// The kernels of cpuLevelInUse().
+const CompositeKernels& compositeKernels();
+
+}  // namespace voks

@@ -1,0 +1,108 @@
+// The AVX2 kernels: a 256-bit byte shuffle looks up each 128-bit half in its
+// own half of the table register, so two 16-byte groups with two different
+// tables are served by one instruction.
+//
+// Every function carries the avx2 target attribute instead of the file being
+// compiled for AVX2, so that no inline function of a shared header can come
+// out of this file with AVX2 instructions in it.
+#include <immintrin.h>
+
+#include "rs/gf256/composite_kernels.hpp"
+#include "rs/gf256/composite_kernels_avx2.hpp"
+#include "rs/gf256/gf16_tables.hpp"
+
+#define VOKS_TARGET_AVX2 [[gnu::target("avx2")]]
+
+namespace voks {
+namespace {
+
+using Wide = __m256i;
+using Half = __m128i;
+
+VOKS_TARGET_AVX2 Half loadHalf(const std::uint8_t* p) { return _mm_load_si128(reinterpret_cast<const Half*>(p)); }
+VOKS_TARGET_AVX2 Half loadHalfAnywhere(const std::uint8_t* p) {
+  return _mm_loadu_si128(reinterpret_cast<const Half*>(p));
+}
+VOKS_TARGET_AVX2 Wide bothHalves(Half v) { return _mm256_broadcastsi128_si256(v); }
+VOKS_TARGET_AVX2 Wide halves(Half low, Half high) { return _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1); }
+
+// The two nibble tables of c = (c1, c0), each two rows of gf16Mul, the second
+// moved to the high nibble: low = (c1 v, c0 v), high = ((c0 + c1) v, 9 c1 v).
+struct HalfTables {
+  Half low, high;
+};
+
+VOKS_TARGET_AVX2 Half gf16Row(unsigned a) { return loadHalf(gf16Mul.data() + 16 * a); }
+VOKS_TARGET_AVX2 Half rowPair(unsigned highFactor, unsigned lowFactor) {
+  return _mm_or_si128(_mm_slli_epi16(gf16Row(highFactor), 4), gf16Row(lowFactor));
+}
+VOKS_TARGET_AVX2 HalfTables tablesOf(std::uint8_t c) {
+  const unsigned c0 = c & 0x0Fu, c1 = c >> 4u;
+  return {rowPair(c1, c0), rowPair(c0 ^ c1, gf16Mul[16 * kCompositeModulusConstant + c1])};
+}
+
+// The tables of two elements, one per half.
+struct WideTables {
+  Wide low, high;
+};
+
+VOKS_TARGET_AVX2 WideTables tablesOf(std::uint8_t lowHalf, std::uint8_t highHalf) {
+  const HalfTables a = tablesOf(lowHalf), b = tablesOf(highHalf);
+  return {halves(a.low, b.low), halves(a.high, b.high)};
+}
+
+VOKS_TARGET_AVX2 Wide mulByTables(Wide v, const WideTables& t) {
+  const Wide nibbles = _mm256_set1_epi8(0x0F);
+  const Wide low = _mm256_and_si256(v, nibbles), high = _mm256_and_si256(_mm256_srli_epi16(v, 4), nibbles);
+  return _mm256_xor_si256(_mm256_shuffle_epi8(t.low, low), _mm256_shuffle_epi8(t.high, high));
+}
+
+// The lane sums of eight roots (see the SSSE3 kernel): Horner's rule over the
+// blocks with z^16, two roots per register, one block load for all eight.
+VOKS_TARGET_AVX2 void laneSumsOfEight(std::uint8_t* dst, const std::uint8_t* received, std::int32_t blocks,
+                                      const std::uint8_t* blockMultipliers) {
+  WideTables tables[4];
+  Wide sums[4];
+  const Wide top = bothHalves(loadHalf(received + 16 * (blocks - 1)));
+  for (int r = 0; r < 4; ++r) {
+    tables[r] = tablesOf(blockMultipliers[2 * r], blockMultipliers[2 * r + 1]);
+    sums[r] = top;
+  }
+  for (std::int32_t b = blocks - 2; b >= 0; --b) {
+    const Wide block = bothHalves(loadHalf(received + 16 * b));
+    for (int r = 0; r < 4; ++r) sums[r] = _mm256_xor_si256(mulByTables(sums[r], tables[r]), block);
+  }
+  for (int r = 0; r < 4; ++r) _mm256_store_si256(reinterpret_cast<Wide*>(dst + 32 * r), sums[r]);
+}
+
+}  // namespace
+
+VOKS_TARGET_AVX2 void avx2CompositeSyndromes(std::uint8_t* dst, const std::uint8_t* received, std::int32_t n,
+                                             const std::uint8_t* blockMultipliers, const std::uint8_t* rootMultipliers,
+                                             std::int32_t count) {
+  const std::int32_t blocks = compositeGroups(n);
+  for (std::int32_t g = 0; g < compositeGroups(count); ++g) {
+    alignas(32) std::uint8_t laneSums[256];
+    for (int r = 0; r < 16; r += 8) laneSumsOfEight(laneSums + 16 * r, received, blocks, blockMultipliers + 16 * g + r);
+    ssse3FoldLaneSums(dst + 16 * g, laneSums, rootMultipliers + 64 * g);
+  }
+}
+
+// Two terms at a time, one per half; their two halves are added into each
+// group of the destination.
+VOKS_TARGET_AVX2 void avx2CompositePowerSums(std::uint8_t* dst, std::int32_t groups, const std::uint8_t* initial,
+                                             const std::uint8_t* steps, std::int32_t terms) {
+  for (std::int32_t t = 0; t < terms; t += 2) {
+    const bool pair = t + 1 < terms;
+    const WideTables step = tablesOf(steps[t], pair ? steps[t + 1] : 0);
+    Wide lanes = halves(loadHalf(initial + 16 * t), pair ? loadHalf(initial + 16 * (t + 1)) : _mm_setzero_si128());
+    for (std::int32_t g = 0; g < groups; ++g) {
+      const Half both = _mm_xor_si128(_mm256_castsi256_si128(lanes), _mm256_extracti128_si256(lanes, 1));
+      std::uint8_t* out = dst + 16 * g;
+      _mm_storeu_si128(reinterpret_cast<Half*>(out), _mm_xor_si128(loadHalfAnywhere(out), both));
+      lanes = mulByTables(lanes, step);
+    }
+  }
+}
+
+}  // namespace voks

@@ -1,0 +1,22 @@
+// The kernels of the AVX2 level that differ from the SSSE3 ones, and the
+// SSSE3 step they share. Declarations only: no vector type or inline code,
+// so that any file may include it.
+#pragma once
+
+#include <cstdint>
+
+namespace voks {
+
+// As the SSSE3 kernels, with two 16-byte groups in each 256-bit register.
+void avx2CompositeSyndromes(std::uint8_t* dst, const std::uint8_t* received, std::int32_t n,
+                            const std::uint8_t* blockMultipliers, const std::uint8_t* rootMultipliers,
+                            std::int32_t count);
+void avx2CompositePowerSums(std::uint8_t* dst, std::int32_t groups, const std::uint8_t* initial,
+                            const std::uint8_t* steps, std::int32_t terms);
+
+// The end of the block syndromes of 16 roots: their lane sums (256 bytes,
+// aligned, row j those of root j) to their 16 values at dst, with the roots'
+// multiplier forms (one aligned 64-byte group).
+void ssse3FoldLaneSums(std::uint8_t* dst, const std::uint8_t* laneSums, const std::uint8_t* rootForms);
+
+}  // namespace voks

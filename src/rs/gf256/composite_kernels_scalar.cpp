@@ -1,0 +1,126 @@
+// The portable twins of the vector kernels: the same group-wise reads and
+// writes, one byte at a time. Each group of sources is copied out before its
+// destination is written, as a vector register would hold it.
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "rs/gf256/composite_arithmetic.hpp"
+#include "rs/gf256/composite_kernels.hpp"
+
+namespace voks {
+namespace {
+
+using Group = std::array<std::uint8_t, 16>;
+
+Group loadGroup(const std::uint8_t* src) {
+  Group g;
+  std::memcpy(g.data(), src, g.size());
+  return g;
+}
+
+std::size_t groupBytes(std::int32_t count) { return 16 * static_cast<std::size_t>(compositeGroups(count)); }
+
+void convert(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count, const std::uint8_t* toComposite) {
+  for (std::size_t i = 0; i < groupBytes(count); ++i) {
+    std::uint8_t image = 0;
+    for (std::size_t j = 0; j < 8; ++j)
+      if (((src[i] >> j) & 1) != 0) image ^= toComposite[16 * j];
+    dst[i] = image;
+  }
+}
+
+void multiplierForm(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count) {
+  for (std::int32_t g = 0; g < compositeGroups(count); ++g) {
+    const Group elements = loadGroup(src + 16 * g);
+    std::uint8_t* form = dst + 64 * g;
+    for (std::size_t lane = 0; lane < 16; ++lane) {
+      const CompositeMultiplier m = compositeMultiplierOf(elements[lane]);
+      form[lane] = m.l0;
+      form[16 + lane] = m.l1;
+      form[32 + lane] = m.l2;
+      form[48 + lane] = m.l3;
+    }
+  }
+}
+
+CompositeMultiplier pointOf(const std::uint8_t* points, std::size_t lane) {
+  return {points[lane], points[16 + lane], points[32 + lane], points[48 + lane]};
+}
+
+void eval16(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count, const std::uint8_t* points) {
+  const std::int32_t top = count > 1 ? count - 1 : 0;
+  for (std::size_t lane = 0; lane < 16; ++lane) {
+    const CompositeMultiplier point = pointOf(points, lane);
+    std::uint8_t value = coeffs[top];
+    for (std::int32_t i = top - 1; i >= 0; --i) value = compositeMulByMultiplier(value, point) ^ coeffs[i];
+    dst[lane] = value;
+  }
+}
+
+void evalGroups(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count, const std::uint8_t* points,
+                std::int32_t groups) {
+  for (std::int32_t g = 0; g < std::max(groups, 1); ++g) eval16(dst + 16 * g, coeffs, count, points + 64 * g);
+}
+
+void scale(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count, std::uint8_t c) {
+  const CompositeScalarTables tables = compositeScalarTablesOf(c);
+  for (std::size_t i = 0; i < groupBytes(count); i += 16) {
+    const Group group = loadGroup(src + i);
+    for (std::size_t lane = 0; lane < 16; ++lane) dst[i + lane] = compositeMulByTables(group[lane], tables);
+  }
+}
+
+void scaleAdd(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count, std::uint8_t c) {
+  const CompositeScalarTables tables = compositeScalarTablesOf(c);
+  for (std::size_t i = 0; i < groupBytes(count); i += 16) {
+    const Group group = loadGroup(src + i);
+    for (std::size_t lane = 0; lane < 16; ++lane) dst[i + lane] ^= compositeMulByTables(group[lane], tables);
+  }
+}
+
+void polyMul(std::uint8_t* dst, const std::uint8_t* a, std::int32_t la, const std::uint8_t* b, std::int32_t lb) {
+  std::memset(dst, 0, groupBytes(la + lb - 1));
+  for (std::int32_t j = 0; j < lb; ++j)
+    if (b[j] != 0) scaleAdd(dst + j, a, la, b[j]);
+}
+
+// From the top down, so that every coefficient is read before it changes.
+void mulLinear(std::uint8_t* poly, std::int32_t len, std::uint8_t c) {
+  const CompositeScalarTables tables = compositeScalarTablesOf(c);
+  for (std::size_t i = groupBytes(len + 1) - 1; i > 0; --i) poly[i] ^= compositeMulByTables(poly[i - 1], tables);
+}
+
+// Horner's rule at each point, recovered from its multiplier form (the
+// logarithms of its two nibbles).
+void syndromes(std::uint8_t* dst, const std::uint8_t* received, std::int32_t n, const std::uint8_t*,
+               const std::uint8_t* rootMultipliers, std::int32_t count) {
+  for (std::int32_t j = 0; j < 16 * compositeGroups(count); ++j) {
+    const std::uint8_t* form = rootMultipliers + 64 * (j / 16) + j % 16;
+    const std::uint8_t point = joinNibbles(gf16ExpOfLogSum(form[16]), gf16ExpOfLogSum(form[0]));
+    std::uint8_t value = received[n - 1];
+    for (std::int32_t i = n - 2; i >= 0; --i) value = compositeMul(value, point) ^ received[i];
+    dst[j] = value;
+  }
+}
+
+void powerSums(std::uint8_t* dst, std::int32_t groups, const std::uint8_t* initial, const std::uint8_t* steps,
+               std::int32_t terms) {
+  for (std::int32_t t = 0; t < terms; ++t) {
+    const CompositeScalarTables step = compositeScalarTablesOf(steps[t]);
+    std::array<std::uint8_t, 16> lanes;
+    std::copy_n(initial + 16 * t, 16, lanes.begin());
+    for (std::int32_t g = 0; g < groups; ++g)
+      for (std::size_t l = 0; l < 16; ++l) {
+        dst[16 * g + static_cast<std::int32_t>(l)] ^= lanes[l];
+        lanes[l] = compositeMulByTables(lanes[l], step);
+      }
+  }
+}
+
+}  // namespace
+
+const CompositeKernels compositeKernelsScalar{CpuLevel::scalar, convert, multiplierForm, eval16, evalGroups, syndromes, powerSums,
+                                              scale,            scaleAdd, polyMul,       mulLinear};
+
+}  // namespace voks

@@ -1,0 +1,279 @@
+// Every polynomial of this path holds the composite images phi(c) of the
+// coefficients c that the byte-wise pipeline holds. phi is a field
+// isomorphism with phi(alpha^i) = beta^i, so the row's compositeExp and
+// compositeLog tables serve as the exponent and logarithm tables of a field
+// with q = 256, and the pipeline's solvers, Forney step and checks run
+// unchanged on a field context that views them: every value, degree and
+// decision is phi of, or equal to, the pipeline's. compositeLog[phi(v)] is
+// the field's own logarithm of v, so the error values go back to the field
+// through its exponent table.
+//
+// The work buffer, from its first 16-byte boundary, each area a whole number
+// of 16-byte groups:
+//
+//   R        al(n)        the received word, lowest power first, composite
+//   S        al(p + 1)    (Euclid: al(rho + p + 1)) the syndrome polynomial,
+//                         then the modified syndromes (Euclid); after the
+//                         Chien search, the root list
+//   Omega    al(p + 1)    the evaluator
+//   Lambda   al(p + 1)    the locator, then its derivative
+//   scratch  7 al(p)      S_1..S_p kept for the correction check (A bytes),
+//                         the error values (A), the evaluator's values at
+//                         the roots (A), the roots' multiplier forms (4 A,
+//                         the roots themselves first written into their
+//                         last A bytes)
+//
+// Euclid's first dividend x^(p+1) lives in local storage. When the codeword
+// is the work buffer itself, it is copied aside before the staging
+// overwrites it and written back before any return.
+#include "rs/gf256/rs_accelerated_decode.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "frame/context_id.hpp"
+#include "rs/decode/rs_decode_sizes.hpp"
+#include "rs/gf256/composite_kernels.hpp"
+#include "rs/gf256/rs_accelerated_berlekamp_massey.hpp"
+#include "rs/gf256/rs_accelerated_euclid.hpp"
+#include "rs/rs_byte_order.hpp"
+
+namespace voks {
+namespace {
+
+constexpr std::int32_t kGroup = 16;
+constexpr std::size_t kLanes = 16;
+
+std::uint8_t* firstBoundary(std::uint8_t* buffer) {
+  const auto misalignment = reinterpret_cast<std::uintptr_t>(buffer) & 15u;
+  return misalignment == 0 ? buffer : buffer + (16 - misalignment);
+}
+
+// A field context over the composite tables of the decoder's row.
+GFContext_8u compositeField(const RSDecodeContext_8u& rs) {
+  GFContext_8u view{};
+  view.id = CtxIdGF;
+  view.m = 8;
+  view.q = 256;
+  view.generator = rs.field->generator;
+  view.primitive = rs.compositeExp[1];
+  view.expTable = rs.compositeExp;
+  view.logTable = rs.compositeLog;
+  return view;
+}
+
+struct Layout {
+  std::uint8_t* received;
+  WorkAreas areas;
+};
+
+Layout layOut(KeySolver solver, std::int32_t rho, const RSDecodeContext_8u& rs, const GFContext_8u* composite,
+              std::uint8_t* buffer, std::uint8_t* dividend) {
+  const std::int32_t parity = rsParity(rs);
+  const std::int32_t syndromeSlots = solver == KeySolver::Euclid ? rho + parity + 1 : parity + 1;
+  std::uint8_t* next = firstBoundary(buffer);
+  const auto take = [&next](std::int32_t bytes) {
+    std::uint8_t* area = next;
+    next += rsAlign16(bytes);
+    return area;
+  };
+  Layout layout{};
+  layout.received = take(rs.n);
+  WorkAreas& areas = layout.areas;
+  areas.syndromes = polyView(composite, take(syndromeSlots), syndromeSlots, 0);
+  areas.evaluator = polyView(composite, take(parity + 1), parity + 1, 0);
+  areas.locator = polyView(composite, take(parity + 1), parity + 1, 0);
+  areas.dividend = polyView(composite, dividend, parity + 2, 0);
+  areas.syndromeCopy = next;
+  areas.values = next + rsAlign16(parity);
+  areas.scratch = next + 2 * rsAlign16(parity);
+  return layout;
+}
+
+// S_j at the composite images z_j of the roots, by blocks of 16 received
+// coefficients with the lane-uniform multipliers z_j^16 (zero past the
+// roots). Writes al(p) bytes.
+void computeSyndromes(std::uint8_t* syndromes, const std::uint8_t* received, const RSDecodeContext_8u& rs,
+                      const CompositeKernels& kernels) {
+  const std::int32_t parity = rsParity(rs);
+  const std::uint8_t* fieldLog = rs.field->logTable;
+  alignas(16) std::array<std::uint8_t, 256> blockMultipliers;
+  for (std::int32_t j = 0; j < rsAlign16(parity); ++j) {
+    const std::uint8_t root = rs.rootTable[j];
+    blockMultipliers[static_cast<std::size_t>(j)] = root == 0 ? 0 : rs.compositeExp[(16u * fieldLog[root]) % 255u];
+  }
+  kernels.compositeSyndromes(syndromes, received, rs.n, blockMultipliers.data(), rs.rootMultipliers, parity);
+}
+
+bool allZero(const std::uint8_t* bytes, std::int32_t count) {
+  return std::all_of(bytes, bytes + count, [](std::uint8_t b) { return b == 0; });
+}
+
+// Lanes l = 0..15 of a geometric term: c beta^(step (start + l)), exponents
+// modulo 255.
+void fillTermLanes(std::uint8_t* lanes, std::uint8_t c, std::uint32_t step, std::uint32_t start,
+                   const RSDecodeContext_8u& rs) {
+  std::uint32_t e = (rs.compositeLog[c] + step * start) % 255u;
+  for (std::size_t l = 0; l < kLanes; ++l) {
+    lanes[l] = rs.compositeExp[e];
+    e += step;
+    if (e >= 255) e -= 255;
+  }
+}
+
+// Up to 255 geometric terms with their lanes and lane-uniform steps.
+struct GeometricTerms {
+  alignas(16) std::array<std::uint8_t, 16 * 255> lanes;
+  std::array<std::uint8_t, 255> steps;
+  std::int32_t count = 0;
+
+  // Adds c beta^(step i) at the exponents i = start, start + 1, ...
+  void add(std::uint8_t c, std::uint32_t step, std::uint32_t start, const RSDecodeContext_8u& rs) {
+    fillTermLanes(lanes.data() + 16 * count, c, step, start, rs);
+    steps[static_cast<std::size_t>(count++)] = rs.compositeExp[(16u * step) % 255u];
+  }
+};
+
+// The positions of the zero bytes among the first count, in order; skips
+// eight bytes at a time where none is zero.
+template <typename Found>
+void forEachZero(const std::uint8_t* bytes, std::int32_t count, Found found) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u, kTops = 0x8080808080808080u;
+  for (std::int32_t i = 0; i < count; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes + i, sizeof word);
+    if (((word - kOnes) & ~word & kTops) == 0) continue;
+    for (std::int32_t j = i; j < std::min(i + 8, count); ++j)
+      if (bytes[j] == 0) found(j);
+  }
+}
+
+// The locator at beta^i for the points i = 256 - n .. 255, the inverse
+// locators of the exponents n - 1 .. 0 of the code's positions: the sum of
+// the terms Lambda_j beta^(ij), 16 consecutive points per group.
+std::int32_t chienOnCode(std::uint8_t* roots, const PolyGF_8u& locator, const RSDecodeContext_8u& rs) {
+  const std::int32_t degree = locator.degree;
+  if (degree == 0) return 0;
+  const std::int32_t n = rs.n;
+  const auto first = static_cast<std::uint32_t>(256 - n);
+  GeometricTerms terms;
+  for (std::int32_t j = 1; j <= degree; ++j)
+    if (locator.coeffs[j] != 0) terms.add(locator.coeffs[j], static_cast<std::uint32_t>(j), first, rs);
+  alignas(16) std::array<std::uint8_t, 256 + 8> values;
+  values.fill(locator.coeffs[0]);
+  compositeKernels().compositePowerSums(values.data(), compositeGroups(n), terms.lanes.data(), terms.steps.data(),
+                                        terms.count);
+  std::int32_t found = 0;
+  forEachZero(values.data(), n, [&](std::int32_t i) {
+    if (found < degree) roots[found++] = static_cast<std::uint8_t>(n - 1 - i);
+  });
+  return found;
+}
+
+// The corrections' values at the roots z_i = r alpha^i of the code: with
+// X = beta^e, v z_i^e = v X^b X^i, a term v beta^(e i) from i = b on.
+bool correctionsCancelSyndromes(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs) {
+  const std::int32_t parity = rsParity(rs);
+  const std::uint32_t b = rs.field->logTable[rs.rootTable[0]];
+  GeometricTerms terms;
+  for (std::int32_t j = 0; j < count; ++j)
+    if (areas.values[j] != 0) terms.add(areas.values[j], areas.roots()[j], b, rs);
+  compositeKernels().compositePowerSums(areas.syndromeCopy, compositeGroups(parity), terms.lanes.data(),
+                                        terms.steps.data(), terms.count);
+  return allZero(areas.syndromeCopy, parity);
+}
+
+
+// P := P times the erasures' factors (1 + X x) with compositeMulLinear,
+// keeping the coefficients up to x^p: the slots past P's degree are cleared
+// up to the end of the group of x^p first, as the kernel needs zeros there.
+void mulErasureFactors(PolyGF_8u& p, const ErasureList& erasures, const RSDecodeContext_8u& rs) {
+  if (erasures.count == 0) return;
+  const CompositeKernels& kernels = compositeKernels();
+  const std::int32_t parity = rsParity(rs);
+  std::int32_t degree = p.degree;
+  std::memset(p.coeffs + degree + 1, 0, static_cast<std::size_t>(rsAlign16(parity + 1) - degree - 1));
+  for (std::int32_t i = 0; i < erasures.count; ++i) {
+    kernels.compositeMulLinear(p.coeffs, degree + 1, rs.compositeExp[erasures.exponents[static_cast<std::size_t>(i)]]);
+    degree = std::min(degree + 1, parity);
+  }
+  p.degree = degree;
+  polyNormalise(p);
+}
+
+// The evaluator and the derivative at the inverse locators Y = beta^(255-e)
+// of the roots, 16 roots per pass; then X^(2-b) Omega(Y) / Lambda'(Y) by
+// logarithms, composite logarithms being the field's own.
+bool forneyValues(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs) {
+  const CompositeKernels& kernels = compositeKernels();
+  const std::int32_t alignedParity = rsAlign16(rsParity(rs));
+  std::uint8_t* omegaValues = areas.scratch;
+  std::uint8_t* forms = areas.scratch + alignedParity;
+  std::uint8_t* points = forms + 3 * alignedParity;
+  const std::uint8_t* roots = areas.roots();
+  for (std::int32_t j = 0; j < count; ++j) points[j] = rs.compositeExp[255 - roots[j]];
+  std::memset(points + count, 0, static_cast<std::size_t>(rsAlign16(count) - count));
+  kernels.compositeMultiplierForm(forms, points, count);
+  const PolyGF_8u& omega = areas.evaluator;
+  const PolyGF_8u& derivative = areas.locator;
+  for (std::int32_t g = 0; g < compositeGroups(count); ++g) {
+    kernels.compositeEval16(omegaValues + kGroup * g, omega.coeffs, omega.degree + 1, forms + 64 * g);
+    kernels.compositeEval16(areas.values + kGroup * g, derivative.coeffs, derivative.degree + 1, forms + 64 * g);
+  }
+  const std::uint32_t a = (257u - rs.field->logTable[rs.rootTable[0]]) % 255u;  // 2 - b
+  const std::uint8_t* log = rs.compositeLog;
+  for (std::int32_t j = 0; j < count; ++j) {
+    const std::uint8_t den = areas.values[j];
+    const std::uint8_t w = omegaValues[j];
+    if (den == 0) return false;
+    areas.values[j] = w == 0 ? 0 : rs.compositeExp[(a * roots[j] + log[w] + 255u - log[den]) % 255u];
+  }
+  return true;
+}
+
+constexpr CorrectionSteps kCompositeSteps{mulErasureFactors, rsAcceleratedBerlekampMassey, rsAcceleratedEuclid,
+                                          chienOnCode,       forneyValues,
+                                          correctionsCancelSyndromes};
+
+}  // namespace
+
+VokResult rsDecodeAccelerated(KeySolver solver, const ErasureList& erasures, std::uint8_t* codeword,
+                              const RSDecodeContext_8u& rs, std::uint8_t* buffer) {
+  const std::int32_t n = rs.n;
+  const std::int32_t parity = rsParity(rs);
+  const CompositeKernels& kernels = compositeKernels();
+  const GFContext_8u composite = compositeField(rs);
+  alignas(16) std::array<std::uint8_t, 256 + kGroup> dividend;
+  Layout layout = layOut(solver, erasures.count, rs, &composite, buffer, dividend.data());
+  WorkAreas& areas = layout.areas;
+
+  alignas(16) std::array<std::uint8_t, 256> original;
+  const bool inPlace = codeword == buffer;
+  const std::uint8_t* source = codeword;
+  if (inPlace) source = static_cast<const std::uint8_t*>(std::memcpy(original.data(), codeword, static_cast<std::size_t>(n)));
+  rsReverseInto(layout.received, source, n);
+  std::memset(layout.received + n, 0, static_cast<std::size_t>(rsAlign16(n) - n));
+  kernels.compositeConvert(layout.received, layout.received, n, rs.toComposite);
+
+  computeSyndromes(areas.syndromeCopy, layout.received, rs, kernels);
+  bool corrected = true;
+  std::int32_t count = 0;
+  if (!allZero(areas.syndromeCopy, parity)) {
+    areas.syndromes.coeffs[0] = 1;
+    std::memcpy(areas.syndromes.coeffs + 1, areas.syndromeCopy, static_cast<std::size_t>(parity));
+    areas.syndromes.degree = parity;
+    polyNormalise(areas.syndromes);
+    corrected = rsFindCorrections(solver, areas, erasures, rs, kCompositeSteps, count);
+  }
+  if (inPlace) std::memcpy(codeword, original.data(), static_cast<std::size_t>(n));
+  if (!corrected) return vokErrDecodeFail;
+  const std::uint8_t* fieldExp = rs.field->expTable;
+  for (std::int32_t j = 0; j < count; ++j) {
+    const std::uint8_t v = areas.values[j];
+    if (v != 0) codeword[n - 1 - areas.roots()[j]] ^= fieldExp[rs.compositeLog[v]];
+  }
+  return vokOk;
+}
+
+}  // namespace voks

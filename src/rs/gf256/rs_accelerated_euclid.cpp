@@ -1,0 +1,94 @@
+// Every polynomial here lives in a local array of 256 coefficients with
+// room for a whole group past them, zero above its degree, so that the
+// kernels' whole groups read zeros there and add only zero products.
+#include "rs/gf256/rs_accelerated_euclid.hpp"
+
+#include <array>
+#include <cstring>
+#include <utility>
+
+#include "rs/gf256/composite_kernels.hpp"
+
+namespace voks {
+namespace {
+
+struct LocalPoly {
+  alignas(16) std::array<std::uint8_t, 256 + 32> coeffs{};
+  std::int32_t degree = 0;
+
+  void normalise() {
+    while (degree > 0 && coeffs[static_cast<std::size_t>(degree)] == 0) --degree;
+  }
+};
+
+// dividend := dividend mod divisor in place, the quotient's digits into
+// quotient (deg dividend - deg divisor + 1 of them); deg divisor >= 1 and at
+// most deg dividend. Each digit cancels the dividend's current top.
+void divide(LocalPoly& dividend, const LocalPoly& divisor, std::uint8_t* quotient, const RSDecodeContext_8u& rs,
+            const CompositeKernels& kernels) {
+  const std::uint8_t* exp = rs.compositeExp;
+  const std::uint8_t* log = rs.compositeLog;
+  const std::int32_t dv = divisor.degree;
+  const std::uint32_t logLead = log[divisor.coeffs[static_cast<std::size_t>(dv)]];
+  for (std::int32_t k = dividend.degree - dv; k >= 0; --k) {
+    const std::uint8_t c = dividend.coeffs[static_cast<std::size_t>(k + dv)];
+    const std::uint8_t digit = c == 0 ? 0 : exp[(log[c] + 255u - logLead) % 255u];
+    quotient[k] = digit;
+    if (digit != 0) kernels.compositeScaleAdd(dividend.coeffs.data() + k, divisor.coeffs.data(), dv + 1, digit);
+  }
+  dividend.degree = dv - 1;
+  dividend.normalise();
+}
+
+// next := quotient sigma + previous; quotient has qCount coefficients.
+void bezoutUpdate(LocalPoly& next, const std::uint8_t* quotient, std::int32_t qCount, const LocalPoly& sigma,
+                  const LocalPoly& previous, const CompositeKernels& kernels) {
+  const std::int32_t degree = qCount - 1 + sigma.degree;
+  kernels.compositePolyMul(next.coeffs.data(), sigma.coeffs.data(), sigma.degree + 1, quotient, qCount);
+  // polyMul cleared only the product's groups: clear the rest of the array.
+  const std::size_t cleared = 16 * static_cast<std::size_t>(compositeGroups(degree + 1));
+  std::memset(next.coeffs.data() + cleared, 0, next.coeffs.size() - cleared);
+  for (std::int32_t i = 0; i <= previous.degree; ++i)
+    next.coeffs[static_cast<std::size_t>(i)] ^= previous.coeffs[static_cast<std::size_t>(i)];
+  next.degree = degree;
+  next.normalise();
+}
+
+void copyInto(PolyGF_8u& dst, const LocalPoly& src) {
+  std::memcpy(dst.coeffs, src.coeffs.data(), static_cast<std::size_t>(src.degree) + 1);
+  dst.degree = src.degree;
+}
+
+}  // namespace
+
+void rsAcceleratedEuclid(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& t, PolyGF_8u&, std::int32_t stop,
+                         const RSDecodeContext_8u& rs) {
+  const CompositeKernels& kernels = compositeKernels();
+  const std::int32_t parity = rs.n - rs.k;
+  LocalPoly slots[2];
+  LocalPoly sigmas[3];
+  LocalPoly* dividend = &slots[0];
+  LocalPoly* divisor = &slots[1];
+  dividend->coeffs[static_cast<std::size_t>(parity + 1)] = 1;
+  dividend->degree = parity + 1;
+  std::memcpy(divisor->coeffs.data(), t.coeffs, static_cast<std::size_t>(t.degree) + 1);
+  divisor->degree = t.degree;
+  LocalPoly* previous = &sigmas[0];  // 0
+  LocalPoly* current = &sigmas[1];   // 1
+  LocalPoly* next = &sigmas[2];
+  current->coeffs[0] = 1;
+  while (divisor->degree > stop) {
+    const std::int32_t qCount = dividend->degree - divisor->degree + 1;
+    divide(*dividend, *divisor, lambda.coeffs, rs, kernels);
+    bezoutUpdate(*next, lambda.coeffs, qCount, *current, *previous, kernels);
+    std::swap(dividend, divisor);  // the remainder is the next divisor
+    LocalPoly* spare = previous;
+    previous = current;
+    current = next;
+    next = spare;
+  }
+  copyInto(omega, *divisor);
+  copyInto(lambda, *current);
+}
+
+}  // namespace voks

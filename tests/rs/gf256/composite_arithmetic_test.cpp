@@ -1,0 +1,49 @@
+// The GF(16) tables and the scalar composite helpers, over every operand.
+#include <gtest/gtest.h>
+
+#include "composite_reference.hpp"
+#include "rs/gf256/composite_arithmetic.hpp"
+
+namespace {
+
+using voks_test::compositeMulSlow;
+using voks_test::gf16LogSlow;
+using voks_test::gf16MulSlow;
+
+TEST(Gf16Tables, AreTheArithmeticModuloY4PlusYPlus1) {
+  std::uint8_t power = 1;
+  for (std::size_t i = 0; i < 16; ++i, power = gf16MulSlow(power, 2)) EXPECT_EQ(voks::gf16Exp[i], power) << i;
+  for (std::uint8_t v = 0; v < 16; ++v) {
+    EXPECT_EQ(voks::gf16Log[v], gf16LogSlow(v)) << int{v};
+    for (std::uint8_t w = 0; w < 16; ++w) EXPECT_EQ(voks::gf16Mul[16 * v + w], gf16MulSlow(v, w));
+  }
+  EXPECT_EQ(voks::gf16Mul[16 * 8 + 2], 3);
+  EXPECT_EQ(voks::gf16Mul[16 * 9 + 2], 1);
+}
+
+// The three ways to multiply, for every pair: the nibble formula, the
+// multiplier form with the lane rule, and the scalar tables.
+TEST(CompositeArithmetic, EveryProductAgreesWithTheDefinition) {
+  for (unsigned b = 0; b < 256; ++b) {
+    const auto multiplier = voks::compositeMultiplierOf(static_cast<std::uint8_t>(b));
+    const auto tables = voks::compositeScalarTablesOf(static_cast<std::uint8_t>(b));
+    const auto form = voks_test::multiplierFormSlow(static_cast<std::uint8_t>(b));
+    ASSERT_EQ((std::array{multiplier.l0, multiplier.l1, multiplier.l2, multiplier.l3}), form) << b;
+    for (unsigned a = 0; a < 256; ++a) {
+      const auto x = static_cast<std::uint8_t>(a), y = static_cast<std::uint8_t>(b);
+      const std::uint8_t expected = compositeMulSlow(x, y);
+      ASSERT_EQ(voks::compositeMul(x, y), expected) << a << " " << b;
+      ASSERT_EQ(voks::compositeMulByMultiplier(x, multiplier), expected) << a << " " << b;
+      ASSERT_EQ(voks::compositeMulByTables(x, tables), expected) << a << " " << b;
+    }
+  }
+  EXPECT_EQ(compositeMulSlow(0x10, 0x10), 0x19);  // z z = z + 9
+}
+
+TEST(CompositeArithmetic, MultiplierFormsOfZeroAndOne) {
+  const auto zero = voks::compositeMultiplierOf(0), one = voks::compositeMultiplierOf(1);
+  EXPECT_EQ((std::array{zero.l0, zero.l1, zero.l2, zero.l3}), (std::array<std::uint8_t, 4>{0xC0, 0xC0, 0xC0, 0xC0}));
+  EXPECT_EQ((std::array{one.l0, one.l1, one.l2, one.l3}), (std::array<std::uint8_t, 4>{0x00, 0xC0, 0xC0, 0x00}));
+}
+
+}  // namespace

@@ -1,0 +1,281 @@
+// Every kernel at every level this CPU runs, against composite arithmetic
+// done by hand: on zeros and random data, at the counts around the group
+// size, at every alignment a kernel allows, with the bytes around each
+// destination checked unchanged. Agreeing with the same truth, the levels
+// agree with one another, the scalar twin included.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "composite_reference.hpp"
+#include "gf/gf_context.hpp"
+#include "rs/gf256/composite_kernels.hpp"
+#include "rs/gf256/gf256_catalog.hpp"
+#include "support/fields.hpp"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using voks::CompositeKernels;
+using voks_test::compositeMulSlow;
+
+constexpr std::int32_t kCounts[] = {0, 1, 15, 16, 17, 255, 256};
+constexpr std::size_t kGuard = 32;
+constexpr std::uint8_t kGuardByte = 0xA5;
+
+std::size_t touched(std::int32_t count) { return 16 * static_cast<std::size_t>(voks::compositeGroups(count)); }
+
+std::vector<const CompositeKernels*> levels() {
+  std::vector<const CompositeKernels*> found;
+  for (const voks::CpuLevel level : voks::kCpuLevels)
+    if (voks::cpuSupports(level)) found.push_back(&voks::compositeKernelsAt(level));
+  return found;
+}
+
+std::string levelName(const CompositeKernels& kernels) {
+  return voks::cpuLevelName(kernels.level);
+}
+
+// A block whose region starts on a multiple of 16 and is surrounded by guard
+// bytes. window() is the region with the guards on both sides, so comparing
+// windows checks the region and that nothing around it changed.
+class Block {
+ public:
+  explicit Block(std::size_t size) : storage_(size + 2 * kGuard + 15, kGuardByte), size_(size) {
+    const auto misalignment = reinterpret_cast<std::uintptr_t>(storage_.data() + kGuard) % 16;
+    start_ = kGuard + (misalignment == 0 ? 0 : 16 - misalignment);
+  }
+  std::uint8_t* at(std::size_t offset) { return storage_.data() + start_ + offset; }
+  void put(std::size_t offset, const Bytes& bytes) { std::copy(bytes.begin(), bytes.end(), at(offset)); }
+  Bytes window() const {
+    const auto first = storage_.begin() + static_cast<std::ptrdiff_t>(start_ - kGuard);
+    return {first, first + static_cast<std::ptrdiff_t>(size_ + 2 * kGuard)};
+  }
+
+ private:
+  Bytes storage_;
+  std::size_t size_;
+  std::size_t start_ = 0;
+};
+
+enum class Data { zeros, random };
+
+class CompositeKernelsTest : public ::testing::Test {
+ protected:
+  Bytes bytes(std::size_t size, Data data) {
+    Bytes b(size, 0);
+    if (data == Data::random)
+      for (auto& x : b) x = static_cast<std::uint8_t>(rng_());
+    return b;
+  }
+  // count meaningful bytes, then zeros up to the end of the last group
+  Bytes zeroPadded(std::int32_t count, Data data) {
+    Bytes b = bytes(touched(count), data);
+    std::fill(b.begin() + std::max(count, 0), b.end(), 0);
+    return b;
+  }
+  std::uint8_t randomByte() { return static_cast<std::uint8_t>(rng_()); }
+  std::vector<std::uint8_t> scalars() { return {0, 1, 0x10, randomByte()}; }
+
+ private:
+  std::mt19937 rng_{20261224};
+};
+
+// Sixteen offset pairs that give each pointer every alignment.
+std::vector<std::pair<std::size_t, std::size_t>> offsetWalk() {
+  std::vector<std::pair<std::size_t, std::size_t>> walk;
+  for (std::size_t o = 0; o < 16; ++o) walk.emplace_back(o, (5 * o + 3) % 16);
+  return walk;
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> allOffsetPairs() {
+  std::vector<std::pair<std::size_t, std::size_t>> pairs;
+  for (std::size_t d = 0; d < 16; ++d)
+    for (std::size_t s = 0; s < 16; ++s) pairs.emplace_back(d, s);
+  return pairs;
+}
+
+TEST_F(CompositeKernelsTest, ConvertAppliesTheRowsIsomorphism) {
+  for (std::uint32_t mask : {0x11Du, 0x17Bu}) {
+    const voks::Gf256CatalogRow& row = *voks::gf256FindCatalogRow(mask);
+    const voks_test::Field field(mask);
+    const std::uint8_t* logTable = field.get()->logTable;
+    const auto phi = [&](std::uint8_t a) { return a == 0 ? std::uint8_t{0} : row.compositeExp[logTable[a]]; };
+    for (const CompositeKernels* kernels : levels())
+      for (std::int32_t count : kCounts)
+        for (Data data : {Data::zeros, Data::random})
+          for (bool inPlace : {false, true}) {
+            SCOPED_TRACE(levelName(*kernels) + " count " + std::to_string(count) + (inPlace ? " in place" : ""));
+            const std::size_t size = touched(count);
+            const Bytes src = bytes(size, data);
+            Block srcBlock(size), dstBlock(size);
+            srcBlock.put(0, src);
+            Block& out = inPlace ? srcBlock : dstBlock;
+            Bytes expected = out.window();
+            for (std::size_t i = 0; i < size; ++i) expected[kGuard + i] = phi(src[i]);
+            const Bytes srcBefore = srcBlock.window();
+            kernels->compositeConvert(out.at(0), srcBlock.at(0), count, row.toComposite);
+            EXPECT_EQ(out.window(), expected);
+            if (!inPlace) {
+              EXPECT_EQ(srcBlock.window(), srcBefore);
+            }
+          }
+  }
+}
+
+TEST_F(CompositeKernelsTest, MultiplierFormExpandsEachGroup) {
+  for (const CompositeKernels* kernels : levels())
+    for (std::int32_t count : kCounts)
+      for (Data data : {Data::zeros, Data::random})
+        for (bool fromLastQuarter : {false, true}) {
+          SCOPED_TRACE(levelName(*kernels) + " count " + std::to_string(count) + (fromLastQuarter ? " in place" : ""));
+          const std::size_t size = touched(count);
+          Bytes src = bytes(size, data);
+          src[0] = 0;
+          src[1] = 1;
+          Block srcBlock(size), dstBlock(4 * size);
+          const std::size_t srcOffset = 3 * size;
+          if (fromLastQuarter) dstBlock.put(srcOffset, src);
+          srcBlock.put(0, src);
+          Bytes expected = dstBlock.window();
+          const Bytes forms = voks_test::multiplierFormsSlow(src);
+          std::copy(forms.begin(), forms.end(), expected.begin() + kGuard);
+          const std::uint8_t* from = fromLastQuarter ? dstBlock.at(srcOffset) : srcBlock.at(0);
+          kernels->compositeMultiplierForm(dstBlock.at(0), from, count);
+          EXPECT_EQ(dstBlock.window(), expected);
+        }
+}
+
+// Points 0 and 1 are always among them: the values there are coefficient 0
+// and the sum of all coefficients. Seven groups take every pass width of the
+// evaluation over several groups; a count of groups below 1 counts as 1.
+TEST_F(CompositeKernelsTest, EvalGivesThePolynomialAtEachPoint) {
+  struct Case {
+    bool oneGroupKernel;
+    std::int32_t groups;
+  };
+  for (const Case& c : {Case{true, 1}, Case{false, 0}, Case{false, 1}, Case{false, 2}, Case{false, 7}}) {
+    Bytes points = bytes(16 * static_cast<std::size_t>(std::max(c.groups, 1)), Data::random);
+    points[0] = 0;
+    points[1] = 1;
+    const Bytes forms = voks_test::multiplierFormsSlow(points);
+    for (std::int32_t count : kCounts)
+      for (Data data : {Data::zeros, Data::random}) {
+        const Bytes coeffs = bytes(static_cast<std::size_t>(std::max(count, 1)), data);
+        Bytes values(points.size());
+        for (std::size_t j = 0; j < points.size(); ++j)
+          values[j] = voks_test::evaluateSlow(coeffs.data(), coeffs.size(), points[j]);
+        for (const CompositeKernels* kernels : levels())
+          for (auto [dstOffset, coeffOffset] : offsetWalk()) {
+            SCOPED_TRACE(levelName(*kernels) + " count " + std::to_string(count) + " groups " +
+                         std::to_string(c.groups) + (c.oneGroupKernel ? " (one-group kernel)" : "") + " offsets " +
+                         std::to_string(dstOffset) + "/" + std::to_string(coeffOffset));
+            Block pointBlock(forms.size()), coeffBlock(coeffOffset + coeffs.size()), dstBlock(dstOffset + values.size());
+            pointBlock.put(0, forms);
+            coeffBlock.put(coeffOffset, coeffs);
+            Bytes expected = dstBlock.window();
+            std::copy(values.begin(), values.end(), expected.begin() + static_cast<std::ptrdiff_t>(kGuard + dstOffset));
+            if (c.oneGroupKernel)
+              kernels->compositeEval16(dstBlock.at(dstOffset), coeffBlock.at(coeffOffset), count, pointBlock.at(0));
+            else
+              kernels->compositeEvalGroups(dstBlock.at(dstOffset), coeffBlock.at(coeffOffset), count,
+                                           pointBlock.at(0), c.groups);
+            EXPECT_EQ(dstBlock.window(), expected);
+          }
+      }
+  }
+}
+
+TEST_F(CompositeKernelsTest, ScaleAndScaleAddMultiplyEveryByteOfTheTouchedGroups) {
+  for (bool add : {false, true})
+    for (std::int32_t count : kCounts)
+      for (Data data : {Data::zeros, Data::random})
+        for (std::uint8_t c : scalars()) {
+          const std::size_t size = touched(count);
+          const Bytes src = bytes(size, data), dst = bytes(size, Data::random);
+          for (const CompositeKernels* kernels : levels()) {
+            const auto kernel = add ? kernels->compositeScaleAdd : kernels->compositeScale;
+            for (auto [dstOffset, srcOffset] : allOffsetPairs()) {
+              SCOPED_TRACE(levelName(*kernels) + (add ? " add" : "") + " count " + std::to_string(count) + " c " +
+                           std::to_string(c) + " offsets " + std::to_string(dstOffset) + "/" + std::to_string(srcOffset));
+              Block srcBlock(srcOffset + size), dstBlock(dstOffset + size);
+              srcBlock.put(srcOffset, src);
+              dstBlock.put(dstOffset, dst);
+              Bytes expected = dstBlock.window();
+              for (std::size_t i = 0; i < size; ++i)
+                expected[kGuard + dstOffset + i] = (add ? dst[i] : 0) ^ compositeMulSlow(c, src[i]);
+              kernel(dstBlock.at(dstOffset), srcBlock.at(srcOffset), count, c);
+              ASSERT_EQ(dstBlock.window(), expected);
+            }
+            Block same(size);  // in place: dst = (add ? 1 + c : c) dst
+            same.put(0, src);
+            Bytes expected = same.window();
+            for (std::size_t i = 0; i < size; ++i)
+              expected[kGuard + i] = (add ? src[i] : 0) ^ compositeMulSlow(c, src[i]);
+            kernel(same.at(0), same.at(0), count, c);
+            EXPECT_EQ(same.window(), expected) << levelName(*kernels) << " in place, count " << count;
+          }
+        }
+}
+
+// The destination holds random bytes beforehand: the cleared part must come
+// out as the product, and bytes past it, which only receive zero products,
+// unchanged.
+TEST_F(CompositeKernelsTest, PolyMulGivesTheProductAndNothingElse) {
+  for (std::int32_t la : kCounts)
+    for (std::int32_t lb : {0, 1, 2, 16, 17, 255})
+      for (Data data : {Data::zeros, Data::random}) {
+        const Bytes a = zeroPadded(la, data);
+        Bytes b = bytes(static_cast<std::size_t>(std::max(lb, 0)), data);
+        if (lb > 1) b[1] = 0;  // a skipped multiplier coefficient
+        const std::size_t cleared = touched(la + lb - 1);
+        const std::size_t room = std::max(cleared, static_cast<std::size_t>(std::max(lb - 1, 0)) + touched(la));
+        const Bytes before = bytes(room, Data::random);
+        Bytes product = before;
+        std::fill(product.begin(), product.begin() + static_cast<std::ptrdiff_t>(cleared), 0);
+        for (std::size_t j = 0; j < b.size(); ++j)
+          for (std::size_t i = 0; i < static_cast<std::size_t>(std::max(la, 0)); ++i)
+            product[i + j] ^= compositeMulSlow(a[i], b[j]);
+        for (const CompositeKernels* kernels : levels())
+          for (auto [dstOffset, aOffset] : offsetWalk()) {
+            const std::size_t bOffset = (aOffset + 7) % 16;
+            SCOPED_TRACE(levelName(*kernels) + " la " + std::to_string(la) + " lb " + std::to_string(lb) +
+                         " offsets " + std::to_string(dstOffset) + "/" + std::to_string(aOffset));
+            Block aBlock(aOffset + a.size()), bBlock(bOffset + b.size()), dstBlock(dstOffset + room);
+            aBlock.put(aOffset, a);
+            bBlock.put(bOffset, b);
+            dstBlock.put(dstOffset, before);
+            Bytes expected = dstBlock.window();
+            std::copy(product.begin(), product.end(), expected.begin() + static_cast<std::ptrdiff_t>(kGuard + dstOffset));
+            kernels->compositePolyMul(dstBlock.at(dstOffset), aBlock.at(aOffset), la, bBlock.at(bOffset), lb);
+            ASSERT_EQ(dstBlock.window(), expected);
+          }
+      }
+}
+
+TEST_F(CompositeKernelsTest, MulLinearMultipliesByOnePlusCX) {
+  for (std::int32_t len : kCounts)
+    for (Data data : {Data::zeros, Data::random})
+      for (std::uint8_t c : scalars()) {
+        const Bytes poly = zeroPadded(len, data);
+        Bytes padded = poly;
+        padded.resize(touched(len + 1), 0);
+        Bytes product = padded;
+        for (std::size_t i = 1; i < padded.size(); ++i) product[i] ^= compositeMulSlow(c, padded[i - 1]);
+        for (const CompositeKernels* kernels : levels()) {
+          SCOPED_TRACE(levelName(*kernels) + " len " + std::to_string(len) + " c " + std::to_string(c));
+          Block block(padded.size());
+          block.put(0, padded);
+          Bytes expected = block.window();
+          std::copy(product.begin(), product.end(), expected.begin() + kGuard);
+          kernels->compositeMulLinear(block.at(0), len, c);
+          EXPECT_EQ(block.window(), expected);
+        }
+      }
+}
+
+}  // namespace

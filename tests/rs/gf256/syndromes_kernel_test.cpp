@@ -1,0 +1,98 @@
+// The block syndrome and power-sum kernels at every level this CPU runs,
+// against composite arithmetic done by hand: lengths around the group size,
+// every destination alignment, guard bytes around the destination.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "composite_reference.hpp"
+#include "rs/gf256/composite_kernels.hpp"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+std::size_t touched(std::int32_t count) { return 16 * static_cast<std::size_t>(voks::compositeGroups(count)); }
+
+std::uint8_t powerSlow(std::uint8_t z, int e) {
+  std::uint8_t power = 1;
+  for (int i = 0; i < e; ++i) power = voks_test::compositeMulSlow(power, z);
+  return power;
+}
+
+TEST(CompositeSyndromes, GivesTheWordsValueAtEveryRootOfTheTouchedGroups) {
+  std::mt19937 rng(16);
+  for (const voks::CpuLevel level : voks::kCpuLevels) {
+    if (!voks::cpuSupports(level)) continue;
+    const voks::CompositeKernels& kernels = voks::compositeKernelsAt(level);
+    for (const std::int32_t n : {1, 2, 15, 16, 17, 33, 255}) {
+      for (const std::int32_t count : {0, 1, 15, 16, 17, 255, 256}) {
+        SCOPED_TRACE(::testing::Message() << "level " << static_cast<int>(level) << " n " << n << " roots " << count);
+        alignas(16) std::uint8_t received[256] = {};
+        for (std::int32_t i = 0; i < n; ++i) received[i] = static_cast<std::uint8_t>(rng());
+        Bytes points(touched(count), 0);
+        for (std::int32_t j = 0; j < count; ++j) points[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(rng());
+        alignas(16) std::uint8_t blockMultipliers[256];
+        for (std::size_t j = 0; j < points.size(); ++j) blockMultipliers[j] = powerSlow(points[j], 16);
+        alignas(16) std::uint8_t forms[1024];
+        const Bytes slowForms = voks_test::multiplierFormsSlow(points);
+        std::copy(slowForms.begin(), slowForms.end(), forms);
+        for (std::size_t offset = 0; offset < 16; ++offset) {
+          Bytes destination(touched(count) + 64, 0xA5);
+          kernels.compositeSyndromes(destination.data() + 16 + offset, received, n, blockMultipliers, forms, count);
+          Bytes expected(destination.size(), 0xA5);
+          for (std::size_t j = 0; j < points.size(); ++j)
+            expected[16 + offset + j] = voks_test::evaluateSlow(received, static_cast<std::size_t>(n), points[j]);
+          ASSERT_EQ(destination, expected) << "offset " << offset;
+        }
+      }
+    }
+  }
+}
+
+// dst[16 g + l] += sum over t of initial[t][l] steps[t]^g, on top of what
+// dst held.
+TEST(CompositePowerSums, AddsEveryTermAtEveryGroupOfExponents) {
+  std::mt19937 rng(17);
+  for (const voks::CpuLevel level : voks::kCpuLevels) {
+    if (!voks::cpuSupports(level)) continue;
+    const voks::CompositeKernels& kernels = voks::compositeKernelsAt(level);
+    for (const std::int32_t groups : {1, 2, 16}) {
+      for (const std::int32_t terms : {0, 1, 15, 16, 17, 255}) {
+        SCOPED_TRACE(::testing::Message() << "level " << static_cast<int>(level) << " groups " << groups << " terms "
+                                          << terms);
+        alignas(16) std::uint8_t initial[16 * 255];
+        for (auto& b : initial) b = static_cast<std::uint8_t>(rng());
+        Bytes steps(255);
+        for (auto& b : steps) b = static_cast<std::uint8_t>(rng());
+        const Bytes before = [&] {
+          Bytes b(16 * static_cast<std::size_t>(groups));
+          for (auto& x : b) x = static_cast<std::uint8_t>(rng());
+          return b;
+        }();
+        Bytes expected(before.size() + 64, 0xA5);
+        for (std::size_t i = 0; i < before.size(); ++i) {
+          std::uint8_t sum = before[i];
+          for (std::int32_t t = 0; t < terms; ++t)
+            sum ^= voks_test::compositeMulSlow(initial[16 * t + static_cast<std::int32_t>(i % 16)],
+                                               powerSlow(steps[static_cast<std::size_t>(t)], static_cast<int>(i / 16)));
+          expected[16 + i] = sum;
+        }
+        for (std::size_t offset = 0; offset < 16; offset += 5) {
+          Bytes destination(before.size() + 64, 0xA5);
+          std::copy(before.begin(), before.end(), destination.begin() + 16 + static_cast<std::ptrdiff_t>(offset));
+          kernels.compositePowerSums(destination.data() + 16 + offset, groups, initial, steps.data(), terms);
+          Bytes shifted(expected.size(), 0xA5);
+          std::copy(expected.begin() + 16, expected.begin() + 16 + static_cast<std::ptrdiff_t>(before.size()),
+                    shifted.begin() + 16 + static_cast<std::ptrdiff_t>(offset));
+          ASSERT_EQ(destination, shifted) << "offset " << offset;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
