@@ -23,8 +23,6 @@ namespace {
 
 constexpr std::int32_t kSlots = 256;
 
-using Coeffs = std::array<std::uint8_t, kSlots>;
-
 std::int32_t normalisedDegree(const std::uint8_t* c, std::int32_t degree) {
   while (degree > 0 && c[degree] == 0) --degree;
   return degree;
@@ -33,9 +31,9 @@ std::int32_t normalisedDegree(const std::uint8_t* c, std::int32_t degree) {
 // A polynomial in local storage, zero above its degree up to the slots in
 // use (p + 2).
 struct Local {
-  Coeffs c;
+  std::uint8_t c[kSlots];
   std::int32_t degree = 0;
-  explicit Local(std::int32_t slotsInUse) { std::memset(c.data(), 0, static_cast<std::size_t>(slotsInUse)); }
+  explicit Local(std::int32_t slotsInUse) { std::memset(c, 0, static_cast<std::size_t>(slotsInUse)); }
 };
 
 // dst := a + (alpha^logScale) b over slots 0..top, where top covers both
@@ -43,21 +41,21 @@ struct Local {
 void addScaled(Local& dst, const Local& a, const Local& b, std::uint16_t logScale, const LogDomain& logs) {
   const std::int32_t top = std::max({a.degree, b.degree, dst.degree});
   for (std::int32_t i = 0; i <= top; ++i) dst.c[i] = a.c[i] ^ logs.mulByLog(b.c[i], logScale);
-  dst.degree = normalisedDegree(dst.c.data(), top);
+  dst.degree = normalisedDegree(dst.c, top);
 }
 
 // dst := (alpha^logScale) src, likewise.
 void scale(Local& dst, const Local& src, std::uint16_t logScale, const LogDomain& logs) {
   const std::int32_t top = std::max(src.degree, dst.degree);
   for (std::int32_t i = 0; i <= top; ++i) dst.c[i] = logs.mulByLog(src.c[i], logScale);
-  dst.degree = normalisedDegree(dst.c.data(), top);
+  dst.degree = normalisedDegree(dst.c, top);
 }
 
 // b := x b, normalised.
 void shiftByX(Local& b) {
-  std::memmove(b.c.data() + 1, b.c.data(), static_cast<std::size_t>(b.degree) + 1);
+  std::memmove(b.c + 1, b.c, static_cast<std::size_t>(b.degree) + 1);
   b.c[0] = 0;
-  b.degree = normalisedDegree(b.c.data(), b.degree + 1);
+  b.degree = normalisedDegree(b.c, b.degree + 1);
 }
 
 // Delta = sum over i of Lambda_i S_(j-i).
@@ -97,10 +95,10 @@ void rsBerlekampMassey(PolyGF_8u& lambdaPoly, PolyGF_8u& omega, const PolyGF_8u&
   Local* lambda = &slots[0];
   Local* candidate = &slots[1];
   Local& b = slots[2];
-  std::memcpy(lambda->c.data(), lambdaPoly.coeffs, static_cast<std::size_t>(rho) + 1);
+  std::memcpy(lambda->c, lambdaPoly.coeffs, static_cast<std::size_t>(rho) + 1);
   lambda->degree = rho;
-  std::memcpy(b.c.data(), lambda->c.data(), static_cast<std::size_t>(rho) + 1);
-  b.degree = normalisedDegree(b.c.data(), rho);
+  std::memcpy(b.c, lambda->c, static_cast<std::size_t>(rho) + 1);
+  b.degree = normalisedDegree(b.c, rho);
   shiftByX(b);
   std::int32_t length = rho;
   for (std::int32_t j = rho + 1; j <= parity; ++j) {
@@ -116,12 +114,12 @@ void rsBerlekampMassey(PolyGF_8u& lambdaPoly, PolyGF_8u& omega, const PolyGF_8u&
     }
     shiftByX(b);
     if (observer != nullptr) {
-      const PolyGF_8u lambdaView = polyView(field, lambda->c.data(), kSlots, lambda->degree);
-      const PolyGF_8u bView = polyView(field, b.c.data(), kSlots, b.degree);
+      const PolyGF_8u lambdaView = polyView(field, lambda->c, kSlots, lambda->degree);
+      const PolyGF_8u bView = polyView(field, b.c, kSlots, b.degree);
       observer->iterated({j, delta, lengthChanges, length, lambdaView, bView});
     }
   }
-  std::memcpy(lambdaPoly.coeffs, lambda->c.data(), static_cast<std::size_t>(lambda->degree) + 1);
+  std::memcpy(lambdaPoly.coeffs, lambda->c, static_cast<std::size_t>(lambda->degree) + 1);
   lambdaPoly.degree = lambda->degree;
   evaluator(omega, *lambda, logS.data(), sDegree, parity, logs);
 }
