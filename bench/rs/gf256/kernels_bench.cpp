@@ -1,14 +1,16 @@
 // The hot composite kernels at every level this CPU runs: evaluation of a
-// 255-coefficient word at one and at two groups of 16 points, a locator of
-// degree 16 at all 256 powers of beta (a Chien search) by one call per group
-// and by one call for all groups, and a 256-byte scale-and-add (the solvers'
-// inner step). Bytes processed count coefficients or source bytes.
+// 255-coefficient word at one and at two groups of 16 points, the 32
+// syndromes of a (255, 223) word by blocks, a locator of degree 16 at all
+// 256 powers of beta (a Chien search) by one call per group and by one call
+// for all groups, and a 256-byte scale-and-add (the solvers' inner step).
+// Bytes processed count coefficients or source bytes.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <random>
 #include <vector>
 
+#include "rs/gf256/composite_arithmetic.hpp"
 #include "rs/gf256/composite_kernels.hpp"
 
 namespace {
@@ -19,6 +21,8 @@ using voks::CpuLevel;
 struct alignas(16) Workspace {
   std::uint8_t coeffs[256];
   alignas(16) std::uint8_t points[1024];
+  alignas(16) std::uint8_t word[256] = {};
+  alignas(16) std::uint8_t blockMultipliers[32];
   std::uint8_t values[32];
   std::uint8_t dst[256];
   std::uint8_t src[256];
@@ -29,6 +33,12 @@ struct alignas(16) Workspace {
     alignas(16) std::uint8_t roots[256];
     for (auto& r : roots) r = static_cast<std::uint8_t>(rng());
     voks::compositeKernelsAt(CpuLevel::scalar).compositeMultiplierForm(points, roots, 256);
+    for (std::size_t i = 0; i < 255; ++i) word[i] = coeffs[i];
+    for (std::size_t j = 0; j < 32; ++j) {
+      std::uint8_t power = 1;
+      for (int e = 0; e < 16; ++e) power = voks::compositeMul(power, roots[j]);
+      blockMultipliers[j] = power;
+    }
   }
 };
 
@@ -81,6 +91,19 @@ void BM_Eval16Twice(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * kWord);
 }
 
+// The 32 syndromes of a (255, 223) word.
+void BM_Syndromes(benchmark::State& state) {
+  const CompositeKernels* k = kernelsOrSkip(state);
+  if (k == nullptr) return;
+  Workspace w;
+  for (auto _ : state) {
+    k->compositeSyndromes(w.values, w.word, kWord, w.blockMultipliers, w.points, 32);
+    benchmark::DoNotOptimize(w.values);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kWord);
+}
+
 constexpr std::int32_t kLocator = 17;
 
 void BM_ChienBy16(benchmark::State& state) {
@@ -126,6 +149,7 @@ constexpr auto kAvx2 = static_cast<std::int64_t>(CpuLevel::avx2);
 BENCHMARK(BM_Eval16)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2);
 BENCHMARK(BM_EvalTwoGroups)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2);
 BENCHMARK(BM_Eval16Twice)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2);
+BENCHMARK(BM_Syndromes)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2);
 BENCHMARK(BM_ChienBy16)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2);
 BENCHMARK(BM_ChienAllGroups)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2);
 BENCHMARK(BM_ScaleAdd)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2);

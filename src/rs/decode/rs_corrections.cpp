@@ -6,6 +6,7 @@
 // double, which no decoder resolves.
 #include "rs/decode/rs_corrections.hpp"
 
+#include <array>
 #include <cstring>
 
 #include "rs/decode/rs_correction_radius.hpp"
@@ -24,14 +25,45 @@ void setPowerOfX(PolyGF_8u& p, std::int32_t power) {
   p.degree = power;
 }
 
+// Appends the erasures' exponents to the found roots of the error locator.
+// Returns the number of listed roots, or -1 when a found root is also an
+// erasure's: the locator of errors and erasures would have a double root.
+std::int32_t appendErasures(std::uint8_t* roots, std::int32_t found, const ErasureList& erasures) {
+  for (std::int32_t i = 0; i < found; ++i)
+    if (erasures.lists(roots[i])) return -1;
+  for (std::int32_t i = 0; i < erasures.count; ++i) roots[found + i] = erasures.exponents[static_cast<std::size_t>(i)];
+  return found + erasures.count;
+}
+
+// The Berlekamp-Massey locator is a multiple of the erasure locator Gamma:
+// it starts as Gamma and every update adds multiples of Gamma. Its roots are
+// therefore Gamma's (the listed erasures, distinct) and those of the error
+// locator sigma = Lambda / Gamma, so the Chien search needs to find only
+// sigma's. It has deg Lambda distinct roots inside the code exactly when
+// sigma has deg sigma of them, none at an erasure.
+std::int32_t locateBesideErasures(WorkAreas& areas, const ErasureList& erasures, const RSDecodeContext_8u& rs,
+                                  const CorrectionSteps& steps) {
+  alignas(16) std::array<std::uint8_t, 256 + 32> gammaSlots{}, sigmaSlots{}, remainderSlots{};
+  const GFContext_8u* field = areas.locator.field;
+  PolyGF_8u gamma = polyView(field, gammaSlots.data(), 256, 0);
+  PolyGF_8u sigma = polyView(field, sigmaSlots.data(), 256, 0);
+  PolyGF_8u remainder = polyView(field, remainderSlots.data(), 256, 0);
+  setOne(gamma);
+  steps.mulErasureFactors(gamma, erasures, rs);
+  polyDivKernel(sigma, remainder, areas.locator, gamma);
+  const std::int32_t found = steps.chienSearch(areas.roots(), sigma, rs);
+  return found == sigma.degree ? appendErasures(areas.roots(), found, erasures) : -1;
+}
+
 // Berlekamp-Massey from the erasure locator; its locator covers errors and
-// erasures, and all its roots come from the Chien search. Returns the number
-// of listed roots, or -1 when the locator does not have deg Lambda of them.
+// erasures. Returns the number of listed roots, or -1 when the locator does
+// not have deg Lambda of them.
 std::int32_t locateWithBerlekampMassey(WorkAreas& areas, const ErasureList& erasures, const RSDecodeContext_8u& rs,
                                        const CorrectionSteps& steps) {
   setOne(areas.locator);
   steps.mulErasureFactors(areas.locator, erasures, rs);
   steps.berlekampMassey(areas.locator, areas.evaluator, areas.syndromes, rs);
+  if (erasures.count != 0) return locateBesideErasures(areas, erasures, rs, steps);
   const std::int32_t found = steps.chienSearch(areas.roots(), areas.locator, rs);
   return found == areas.locator.degree ? found : -1;
 }
@@ -49,10 +81,8 @@ std::int32_t locateWithEuclid(WorkAreas& areas, const ErasureList& erasures, con
   steps.euclid(areas.locator, areas.evaluator, areas.syndromes, areas.dividend, (erasures.count + parity) / 2, rs);
   const std::int32_t found = steps.chienSearch(areas.roots(), areas.locator, rs);
   if (found != areas.locator.degree) return -1;
-  for (std::int32_t i = 0; i < erasures.count; ++i)
-    areas.roots()[found + i] = erasures.exponents[static_cast<std::size_t>(i)];
   steps.mulErasureFactors(areas.locator, erasures, rs);
-  return found + erasures.count;
+  return appendErasures(areas.roots(), found, erasures);
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ constexpr std::uint8_t gf16Product(std::uint8_t a, std::uint8_t b) { return gf16
 // (a1 z + a0)(b1 z + b0) = (a0 b1 + a1 (b0 + b1)) z + (a0 b0 + 9 a1 b1).
 constexpr std::uint8_t compositeMul(std::uint8_t a, std::uint8_t b) {
   const std::uint8_t a0 = lowNibble(a), a1 = highNibble(a), b0 = lowNibble(b), b1 = highNibble(b);
-  const auto low = static_cast<std::uint8_t>(gf16Product(a0, b0) ^
-                                             gf16Product(kCompositeModulusConstant, gf16Product(a1, b1)));
+  const auto low =
+      static_cast<std::uint8_t>(gf16Product(a0, b0) ^ gf16Product(kCompositeModulusConstant, gf16Product(a1, b1)));
   const auto high = static_cast<std::uint8_t>(gf16Product(a0, b1) ^ gf16Product(a1, b0 ^ b1));
   return joinNibbles(high, low);
 }
@@ -58,10 +58,10 @@ constexpr std::uint8_t gf16LogSum(std::uint8_t u, std::uint8_t v) { return stati
 // a times the element whose multiplier form is m.
 constexpr std::uint8_t compositeMulByMultiplier(std::uint8_t a, const CompositeMultiplier& m) {
   const std::uint8_t log0 = gf16Log[lowNibble(a)], log1 = gf16Log[highNibble(a)];
-  const auto low = static_cast<std::uint8_t>(gf16ExpOfLogSum(gf16LogSum(log0, m.l0)) ^
-                                             gf16ExpOfLogSum(gf16LogSum(log1, m.l2)));
-  const auto high = static_cast<std::uint8_t>(gf16ExpOfLogSum(gf16LogSum(log0, m.l1)) ^
-                                              gf16ExpOfLogSum(gf16LogSum(log1, m.l3)));
+  const auto low =
+      static_cast<std::uint8_t>(gf16ExpOfLogSum(gf16LogSum(log0, m.l0)) ^ gf16ExpOfLogSum(gf16LogSum(log1, m.l2)));
+  const auto high =
+      static_cast<std::uint8_t>(gf16ExpOfLogSum(gf16LogSum(log0, m.l1)) ^ gf16ExpOfLogSum(gf16LogSum(log1, m.l3)));
   return joinNibbles(high, low);
 }
 

@@ -120,7 +120,7 @@ void powerSums(std::uint8_t* dst, std::int32_t groups, const std::uint8_t* initi
 
 }  // namespace
 
-const CompositeKernels compositeKernelsScalar{CpuLevel::scalar, convert, multiplierForm, eval16, evalGroups, syndromes, powerSums,
-                                              scale,            scaleAdd, polyMul,       mulLinear};
+const CompositeKernels compositeKernelsScalar{CpuLevel::scalar, convert, multiplierForm, eval16,  evalGroups, syndromes,
+                                              powerSums,        scale,   scaleAdd,       polyMul, mulLinear};
 
 }  // namespace voks

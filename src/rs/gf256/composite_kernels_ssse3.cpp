@@ -6,6 +6,7 @@
 // come out of this file with SSSE3 instructions in it.
 #include <tmmintrin.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -21,9 +22,7 @@ namespace {
 using Vec = __m128i;
 
 VOKS_TARGET_SSSE3 Vec loadAligned(const std::uint8_t* p) { return _mm_load_si128(reinterpret_cast<const Vec*>(p)); }
-VOKS_TARGET_SSSE3 Vec loadAnywhere(const std::uint8_t* p) {
-  return _mm_loadu_si128(reinterpret_cast<const Vec*>(p));
-}
+VOKS_TARGET_SSSE3 Vec loadAnywhere(const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const Vec*>(p)); }
 VOKS_TARGET_SSSE3 void storeAligned(std::uint8_t* p, Vec v) { _mm_store_si128(reinterpret_cast<Vec*>(p), v); }
 VOKS_TARGET_SSSE3 void storeAnywhere(std::uint8_t* p, Vec v) { _mm_storeu_si128(reinterpret_cast<Vec*>(p), v); }
 
@@ -300,7 +299,8 @@ VOKS_TARGET_SSSE3 void foldLaneSums(std::uint8_t* dst, const std::uint8_t* laneS
   transpose16(columns);
   const PointGroup roots = loadPoints(rootForms, t);
   Accumulator acc = accumulatorOf(lowNibbles(columns[15]), highNibbles(columns[15]));
-  for (int l = 14; l >= 0; --l) hornerStep(acc, roots, t, accumulatorOf(lowNibbles(columns[l]), highNibbles(columns[l])));
+  for (int l = 14; l >= 0; --l)
+    hornerStep(acc, roots, t, accumulatorOf(lowNibbles(columns[l]), highNibbles(columns[l])));
   storeAccumulator(dst, acc);
 }
 
@@ -335,12 +335,13 @@ void ssse3FoldLaneSums(std::uint8_t* dst, const std::uint8_t* laneSums, const st
   foldLaneSums(dst, laneSums, rootForms);
 }
 
-const CompositeKernels compositeKernelsSsse3{CpuLevel::ssse3, convert, multiplierForm, eval16, evalGroups, syndromes, powerSums,
-                                             scale,           scaleAdd, polyMul,       mulLinear};
+const CompositeKernels compositeKernelsSsse3{CpuLevel::ssse3, convert, multiplierForm, eval16,  evalGroups, syndromes,
+                                             powerSums,       scale,   scaleAdd,       polyMul, mulLinear};
 
 // The AVX2 level shares the kernels whose work is one 16-byte group at a
 // time or too short for wider registers to pay.
-const CompositeKernels compositeKernelsAvx2{CpuLevel::avx2, convert, multiplierForm, eval16, evalGroups, avx2CompositeSyndromes, avx2CompositePowerSums,
-                                             scale,           scaleAdd, polyMul,       mulLinear};
+const CompositeKernels compositeKernelsAvx2{
+    CpuLevel::avx2,         convert, multiplierForm, eval16,  evalGroups, avx2CompositeSyndromes,
+    avx2CompositePowerSums, scale,   scaleAdd,       polyMul, mulLinear};
 
 }  // namespace voks

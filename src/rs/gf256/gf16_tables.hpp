@@ -22,9 +22,8 @@ alignas(16) inline constexpr std::array<std::uint8_t, 16> gf16Exp{0x01, 0x02, 0x
 inline constexpr std::uint8_t kGf16LogOfZero = 0xC0;
 
 // Logarithms to base y of 0 .. 15.
-alignas(16) inline constexpr std::array<std::uint8_t, 16> gf16Log{kGf16LogOfZero, 0x00, 0x01, 0x04, 0x02, 0x08,
-                                                                  0x05,           0x0A, 0x03, 0x0E, 0x09, 0x07,
-                                                                  0x06,           0x0D, 0x0B, 0x0C};
+alignas(16) inline constexpr std::array<std::uint8_t, 16> gf16Log{
+    kGf16LogOfZero, 0x00, 0x01, 0x04, 0x02, 0x08, 0x05, 0x0A, 0x03, 0x0E, 0x09, 0x07, 0x06, 0x0D, 0x0B, 0x0C};
 
 namespace detail {
 

@@ -1,8 +1,9 @@
 // The GF(16) tables and the scalar composite helpers, over every operand.
+#include "rs/gf256/composite_arithmetic.hpp"
+
 #include <gtest/gtest.h>
 
 #include "composite_reference.hpp"
-#include "rs/gf256/composite_arithmetic.hpp"
 
 namespace {
 

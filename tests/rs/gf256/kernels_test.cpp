@@ -174,7 +174,8 @@ TEST_F(CompositeKernelsTest, EvalGivesThePolynomialAtEachPoint) {
             SCOPED_TRACE(levelName(*kernels) + " count " + std::to_string(count) + " groups " +
                          std::to_string(c.groups) + (c.oneGroupKernel ? " (one-group kernel)" : "") + " offsets " +
                          std::to_string(dstOffset) + "/" + std::to_string(coeffOffset));
-            Block pointBlock(forms.size()), coeffBlock(coeffOffset + coeffs.size()), dstBlock(dstOffset + values.size());
+            Block pointBlock(forms.size()), coeffBlock(coeffOffset + coeffs.size()),
+                dstBlock(dstOffset + values.size());
             pointBlock.put(0, forms);
             coeffBlock.put(coeffOffset, coeffs);
             Bytes expected = dstBlock.window();
@@ -182,8 +183,8 @@ TEST_F(CompositeKernelsTest, EvalGivesThePolynomialAtEachPoint) {
             if (c.oneGroupKernel)
               kernels->compositeEval16(dstBlock.at(dstOffset), coeffBlock.at(coeffOffset), count, pointBlock.at(0));
             else
-              kernels->compositeEvalGroups(dstBlock.at(dstOffset), coeffBlock.at(coeffOffset), count,
-                                           pointBlock.at(0), c.groups);
+              kernels->compositeEvalGroups(dstBlock.at(dstOffset), coeffBlock.at(coeffOffset), count, pointBlock.at(0),
+                                           c.groups);
             EXPECT_EQ(dstBlock.window(), expected);
           }
       }
@@ -201,7 +202,8 @@ TEST_F(CompositeKernelsTest, ScaleAndScaleAddMultiplyEveryByteOfTheTouchedGroups
             const auto kernel = add ? kernels->compositeScaleAdd : kernels->compositeScale;
             for (auto [dstOffset, srcOffset] : allOffsetPairs()) {
               SCOPED_TRACE(levelName(*kernels) + (add ? " add" : "") + " count " + std::to_string(count) + " c " +
-                           std::to_string(c) + " offsets " + std::to_string(dstOffset) + "/" + std::to_string(srcOffset));
+                           std::to_string(c) + " offsets " + std::to_string(dstOffset) + "/" +
+                           std::to_string(srcOffset));
               Block srcBlock(srcOffset + size), dstBlock(dstOffset + size);
               srcBlock.put(srcOffset, src);
               dstBlock.put(dstOffset, dst);
@@ -243,14 +245,15 @@ TEST_F(CompositeKernelsTest, PolyMulGivesTheProductAndNothingElse) {
         for (const CompositeKernels* kernels : levels())
           for (auto [dstOffset, aOffset] : offsetWalk()) {
             const std::size_t bOffset = (aOffset + 7) % 16;
-            SCOPED_TRACE(levelName(*kernels) + " la " + std::to_string(la) + " lb " + std::to_string(lb) +
-                         " offsets " + std::to_string(dstOffset) + "/" + std::to_string(aOffset));
+            SCOPED_TRACE(levelName(*kernels) + " la " + std::to_string(la) + " lb " + std::to_string(lb) + " offsets " +
+                         std::to_string(dstOffset) + "/" + std::to_string(aOffset));
             Block aBlock(aOffset + a.size()), bBlock(bOffset + b.size()), dstBlock(dstOffset + room);
             aBlock.put(aOffset, a);
             bBlock.put(bOffset, b);
             dstBlock.put(dstOffset, before);
             Bytes expected = dstBlock.window();
-            std::copy(product.begin(), product.end(), expected.begin() + static_cast<std::ptrdiff_t>(kGuard + dstOffset));
+            std::copy(product.begin(), product.end(),
+                      expected.begin() + static_cast<std::ptrdiff_t>(kGuard + dstOffset));
             kernels->compositePolyMul(dstBlock.at(dstOffset), aBlock.at(aOffset), la, bBlock.at(bOffset), lb);
             ASSERT_EQ(dstBlock.window(), expected);
           }
