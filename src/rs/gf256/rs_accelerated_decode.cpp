@@ -110,31 +110,6 @@ bool allZero(const std::uint8_t* bytes, std::int32_t count) {
   return std::all_of(bytes, bytes + count, [](std::uint8_t b) { return b == 0; });
 }
 
-// Lanes l = 0..15 of a geometric term: c beta^(step (start + l)), exponents
-// modulo 255.
-void fillTermLanes(std::uint8_t* lanes, std::uint8_t c, std::uint32_t step, std::uint32_t start,
-                   const RSDecodeContext_8u& rs) {
-  std::uint32_t e = (rs.compositeLog[c] + step * start) % 255u;
-  for (std::size_t l = 0; l < kLanes; ++l) {
-    lanes[l] = rs.compositeExp[e];
-    e += step;
-    if (e >= 255) e -= 255;
-  }
-}
-
-// Up to 255 geometric terms with their lanes and lane-uniform steps.
-struct GeometricTerms {
-  alignas(16) std::array<std::uint8_t, 16 * 255> lanes;
-  std::array<std::uint8_t, 255> steps;
-  std::int32_t count = 0;
-
-  // Adds c beta^(step i) at the exponents i = start, start + 1, ...
-  void add(std::uint8_t c, std::uint32_t step, std::uint32_t start, const RSDecodeContext_8u& rs) {
-    fillTermLanes(lanes.data() + 16 * count, c, step, start, rs);
-    steps[static_cast<std::size_t>(count++)] = rs.compositeExp[(16u * step) % 255u];
-  }
-};
-
 // The positions of the zero bytes among the first count, in order; skips
 // eight bytes at a time where none is zero.
 template <typename Found>
@@ -157,13 +132,22 @@ std::int32_t chienOnCode(std::uint8_t* roots, const PolyGF_8u& locator, const RS
   if (degree == 0) return 0;
   const std::int32_t n = rs.n;
   const auto first = static_cast<std::uint32_t>(256 - n);
-  GeometricTerms terms;
-  for (std::int32_t j = 1; j <= degree; ++j)
-    if (locator.coeffs[j] != 0) terms.add(locator.coeffs[j], static_cast<std::uint32_t>(j), first, rs);
+  // Term j has the lanes Lambda_j beta^(j first) (beta^l)^j: the powers of
+  // the ratio beta^0 .. beta^15, whose multiplier forms open the table of
+  // the powers of beta.
+  alignas(16) std::array<std::uint8_t, 16 * 255> lanes;
+  std::array<std::uint8_t, 255> scalars, steps;
+  for (std::int32_t j = 1; j <= degree; ++j) {
+    const std::uint8_t c = locator.coeffs[j];
+    const auto t = static_cast<std::size_t>(j - 1);
+    scalars[t] = c == 0 ? 0 : rs.compositeExp[(rs.compositeLog[c] + static_cast<std::uint32_t>(j) * first) % 255u];
+    steps[t] = rs.compositeExp[(16u * static_cast<std::uint32_t>(j)) % 255u];
+  }
+  const CompositeKernels& kernels = compositeKernels();
+  kernels.compositeGeometricLanes(lanes.data(), scalars.data(), degree, rs.powerMultipliers);
   alignas(16) std::array<std::uint8_t, 256 + 8> values;
   values.fill(locator.coeffs[0]);
-  compositeKernels().compositePowerSums(values.data(), compositeGroups(n), terms.lanes.data(), terms.steps.data(),
-                                        terms.count);
+  kernels.compositePowerSums(values.data(), compositeGroups(n), lanes.data(), steps.data(), degree);
   std::int32_t found = 0;
   forEachZero(values.data(), n, [&](std::int32_t i) {
     if (found < degree) roots[found++] = static_cast<std::uint8_t>(n - 1 - i);
@@ -172,18 +156,28 @@ std::int32_t chienOnCode(std::uint8_t* roots, const PolyGF_8u& locator, const RS
 }
 
 // The corrections' values at the roots z_i = r alpha^i of the code: with
-// X = beta^e, v z_i^e = v X^b X^i, a term v beta^(e i) from i = b on.
+// X = beta^e, v z_i^e = v X^b X^i, a geometric sequence in i with ratio X
+// from v X^b. Sixteen corrections per lane-wise pass, their sums added into
+// the syndromes, which must all vanish.
 bool correctionsCancelSyndromes(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs) {
+  const CompositeKernels& kernels = compositeKernels();
   const std::int32_t parity = rsParity(rs);
   const std::uint32_t b = rs.field->logTable[rs.rootTable[0]];
-  GeometricTerms terms;
-  for (std::int32_t j = 0; j < count; ++j)
-    if (areas.values[j] != 0) terms.add(areas.values[j], areas.roots()[j], b, rs);
-  compositeKernels().compositePowerSums(areas.syndromeCopy, compositeGroups(parity), terms.lanes.data(),
-                                        terms.steps.data(), terms.count);
+  for (std::int32_t first = 0; first < count; first += kGroup) {
+    alignas(16) std::array<std::uint8_t, kLanes> initial{}, ratios{};
+    alignas(16) std::array<std::uint8_t, 4 * kLanes> forms;
+    for (std::int32_t j = first; j < std::min(first + kGroup, count); ++j) {
+      const std::uint8_t v = areas.values[j];
+      const std::uint32_t e = areas.roots()[j];
+      const auto l = static_cast<std::size_t>(j - first);
+      ratios[l] = rs.compositeExp[e];
+      initial[l] = v == 0 ? 0 : rs.compositeExp[(rs.compositeLog[v] + e * b) % 255u];
+    }
+    kernels.compositeMultiplierForm(forms.data(), ratios.data(), kGroup);
+    kernels.compositeGeometricRowSums(areas.syndromeCopy, parity, initial.data(), forms.data());
+  }
   return allZero(areas.syndromeCopy, parity);
 }
-
 
 // P := P times the erasures' factors (1 + X x) with compositeMulLinear,
 // keeping the coefficients up to x^p: the slots past P's degree are cleared
