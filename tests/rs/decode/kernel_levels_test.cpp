@@ -30,7 +30,8 @@ constexpr std::uint32_t kGenerators[] = {0x13, 0x43, 0x89, 0x11D, 0x11B};
 // Bytes below q; a third of the words are all zero or all q - 1.
 Bytes randomWord(std::mt19937& rng, int length, int q, int kind) {
   Bytes word(static_cast<std::size_t>(length));
-  for (auto& b : word) b = static_cast<std::uint8_t>(kind == 0 ? 0 : kind == 1 ? q - 1 : rng() % static_cast<unsigned>(q));
+  for (auto& b : word)
+    b = static_cast<std::uint8_t>(kind == 0 ? 0 : kind == 1 ? static_cast<unsigned>(q - 1) : rng() % static_cast<unsigned>(q));
   return word;
 }
 
@@ -75,8 +76,8 @@ TEST_P(KernelLevels, PowerSumsEqualTheScalarTwinsAtEveryCount) {
       for (const int termCount : {0, 1, 7, 16, 40}) {
         voks::PowerSumTerms terms;
         for (int t = 0; t < termCount; ++t)
-          terms.add(gf, static_cast<std::uint8_t>(t % 5 == 0 ? 0 : rng() % field.q()), static_cast<std::uint32_t>(rng() % order),
-                    static_cast<std::uint32_t>(rng() % 300));
+          terms.add(gf, static_cast<std::uint8_t>(t % 5 == 0 ? 0 : rng() % static_cast<unsigned>(field.q())),
+                    static_cast<std::uint32_t>(rng() % order), static_cast<std::uint32_t>(rng() % 300));
         voks::PowerSumTerms copy = terms;
         const Bytes values = randomWord(rng, count + 2, field.q(), count % 3);
         Bytes expected = values, actual = values;
