@@ -1,9 +1,9 @@
 // Decodes one damaged word many times, for counting instructions per call
 // under callgrind (machine load does not change the count):
 //
-//   voks_decode_instructions CONTENDER N K ERRORS ERASURES REPETITIONS
+//   voks_decode_instructions CONTENDER FIELD N K ERRORS ERASURES REPETITIONS
 //
-// CONTENDER is vector-BM, vector-EE, pipeline-BM, pipeline-EE, libfec or,
+// FIELD is gf256 (generator 0x11D) or gf64 (0x43). CONTENDER is vector-BM, vector-EE, pipeline-BM, pipeline-EE, libfec or,
 // for encoding, encode-voks and encode-libfec. Only calls of counted() run
 // the measured work; count with --toggle-collect=counted (see
 // callgrind_counts.sh).
@@ -45,22 +45,23 @@ extern "C" __attribute__((noinline)) int counted(Job* job, std::uint8_t* word) {
 }
 
 int main(int argc, char** argv) {
-  if (argc != 7) {
-    std::fprintf(stderr, "usage: %s CONTENDER N K ERRORS ERASURES REPETITIONS\n", argv[0]);
+  if (argc != 8) {
+    std::fprintf(stderr, "usage: %s CONTENDER FIELD N K ERRORS ERASURES REPETITIONS\n", argv[0]);
     return 2;
   }
-  const int n = std::atoi(argv[2]), k = std::atoi(argv[3]);
-  Codec codec(n, k);
-  const voks_bench::DamagedWord d = voks_bench::damagedWord(codec, {std::atoi(argv[4]), std::atoi(argv[5])});
+  const voks_bench::FieldSpec field = voks_bench::fieldNamed(argv[2]);
+  const int n = std::atoi(argv[3]), k = std::atoi(argv[4]);
+  Codec codec(field, n, k);
+  const voks_bench::DamagedWord d = voks_bench::damagedWord(codec, {std::atoi(argv[5]), std::atoi(argv[6])});
 #ifdef VOKS_HAVE_LIBFEC
-  const voks_bench::PeerCodec peer(n, k);
+  const voks_bench::PeerCodec peer(field, n, k);
   Job job{argv[1], &codec, &d, &peer};
 #else
   Job job{argv[1], &codec, &d};
 #endif
   Bytes word(d.received.size());
   int failures = 0;
-  for (int r = std::atoi(argv[6]); r > 0; --r) {
+  for (int r = std::atoi(argv[7]); r > 0; --r) {
     std::memcpy(word.data(), job.contender.rfind("encode", 0) == 0 ? d.sent.data() : d.received.data(), word.size());
     failures += counted(&job, word.data()) != 0;
   }

@@ -38,7 +38,8 @@ TEST_P(GFArithmetic, ProductsMatchCarrylessMultiplication) {
     for (int b = 0; b < gf.q(); ++b) {
       std::uint8_t r = kCanary;
       ASSERT_EQ(voksGFMul_8u(std::uint8_t(a), std::uint8_t(b), &r, gf), vokOk);
-      ASSERT_EQ(r, voks_test::binaryMulMod(a, b, GetParam())) << a << " * " << b;
+      ASSERT_EQ(r, voks_test::binaryMulMod(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b), GetParam()))
+          << a << " * " << b;
     }
 }
 

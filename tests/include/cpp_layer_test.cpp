@@ -125,7 +125,7 @@ TEST_F(CppCodec, CorrectReportsExactlyTheRepairedBytes) {
         std::vector<std::int32_t> damaged = randomPositions(s.n, errorCount + erasureCount);
         Bytes received = sent;
         for (std::int32_t at : damaged)
-          received[static_cast<std::size_t>(at)] ^= static_cast<std::uint8_t>(1 + rng_() % (field.q() - 1u));
+          received[static_cast<std::size_t>(at)] ^= static_cast<std::uint8_t>(1 + rng_() % static_cast<unsigned>(field.q() - 1));
         const Erasures erasures(damaged.begin() + errorCount, damaged.end());
         std::ranges::sort(damaged);
 

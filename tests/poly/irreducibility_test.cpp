@@ -51,14 +51,16 @@ TEST(PolyIrreducible, LowDegreesOverExtensionFieldsHaveNoRoots) {
       std::vector<std::uint8_t> c(static_cast<std::size_t>(d) + 1);
       int code = t;
       for (int i = 0; i < d; ++i) {
-        c[i] = std::uint8_t(exhaustive ? code % gf.q() : rng() % gf.q());
+        c[static_cast<std::size_t>(i)] =
+            std::uint8_t(exhaustive ? static_cast<unsigned>(code % gf.q()) : rng() % static_cast<unsigned>(gf.q()));
         code /= gf.q();
       }
-      c[d] = std::uint8_t(exhaustive ? 1 + code % (gf.q() - 1) : 1 + rng() % (gf.q() - 1));
+      c.back() = std::uint8_t(exhaustive ? 1u + static_cast<unsigned>(code % (gf.q() - 1))
+                                         : 1 + rng() % static_cast<unsigned>(gf.q() - 1));
       bool hasRoot = c[0] == 0;
       for (int x = 1; x < gf.q() && !hasRoot; ++x) {
-        std::uint8_t v = c[d];
-        for (int i = d - 1; i >= 0; --i) v = std::uint8_t(gf.mul(v, std::uint8_t(x)) ^ c[i]);
+        std::uint8_t v = c.back();
+        for (int i = d - 1; i >= 0; --i) v = std::uint8_t(gf.mul(v, std::uint8_t(x)) ^ c[static_cast<std::size_t>(i)]);
         hasRoot = v == 0;
       }
       const Poly p(gf, d, c);
@@ -77,8 +79,8 @@ TEST(PolyIrreducible, CountsOverGF4MatchTheNecklaceFormula) {
     int count = 0;
     std::vector<std::uint8_t> c(static_cast<std::size_t>(d) + 1);
     for (int code = 0; code < 3 << (2 * d); ++code) {
-      for (int i = 0; i < d; ++i) c[i] = std::uint8_t((code >> (2 * i)) & 3);
-      c[d] = std::uint8_t(1 + (code >> (2 * d)));
+      for (int i = 0; i < d; ++i) c[static_cast<std::size_t>(i)] = std::uint8_t((code >> (2 * i)) & 3);
+      c.back() = std::uint8_t(1 + (code >> (2 * d)));
       count += irreducible(Poly(gf4, d, c));
     }
     EXPECT_EQ(count, 3 * monic) << d;

@@ -38,7 +38,7 @@ TEST(PolyPrimitive, AgreesWithBruteForceOrderOverGF2) {
       }
       count += answer;
     }
-    EXPECT_EQ(count, expectedCounts[d]) << d;
+    EXPECT_EQ(count, expectedCounts[static_cast<std::size_t>(d)]) << d;
   }
 }
 

@@ -12,7 +12,7 @@ Field::Field(std::uint32_t mask) : m_(31 - std::countl_zero(mask)) {
   if (voksGFGetSize_8u(m_, &size) != vokOk) throw std::invalid_argument("field degree");
   block_.resize(static_cast<std::size_t>(size));
   std::vector<std::uint8_t> coeffs(static_cast<std::size_t>(m_) + 1);
-  for (int i = 0; i <= m_; ++i) coeffs[i] = (mask >> i) & 1;
+  for (std::size_t i = 0; i < coeffs.size(); ++i) coeffs[i] = (mask >> i) & 1;
   if (voksGFInit_8u(m_, coeffs.data(), reinterpret_cast<GFContext_8u*>(block_.data())) != vokOk)
     throw std::invalid_argument("generator polynomial");
 }

@@ -1,7 +1,11 @@
 #include "support/bench_codes.hpp"
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <numeric>
+#include <tuple>
 #include <random>
 #include <stdexcept>
 
@@ -30,14 +34,23 @@ T* as(Bytes& block) {
 
 }  // namespace
 
-Codec::Codec(int n, int k) : n_(n), k_(k) {
-  const std::uint8_t generator[9] = {1, 0, 1, 1, 1, 0, 0, 0, 1};
-  field_ = blockOfSize([](std::int32_t* s) { return voksGFGetSize_8u(8, s); });
+std::string FieldSpec::name() const { return "gf" + std::to_string(q()); }
+
+FieldSpec fieldNamed(const std::string& name) {
+  for (const FieldSpec f : {kGF256, kGF64})
+    if (f.name() == name) return f;
+  throw std::invalid_argument("field " + name);
+}
+
+Codec::Codec(FieldSpec field, int n, int k) : field_(field), n_(n), k_(k) {
+  std::uint8_t generator[9] = {};
+  for (int i = 0; i <= field.m; ++i) generator[i] = static_cast<std::uint8_t>((field.generator >> i) & 1u);
+  fieldContext_ = blockOfSize([&](std::int32_t* s) { return voksGFGetSize_8u(field.m, s); });
   encoder_ = blockOfSize([&](std::int32_t* s) { return voksRSEncodeGetSize_8u(n, k, s); });
   vectorDecoder_ = blockOfSize([&](std::int32_t* s) { return voksRSDecodeGetSize_8u(n, k, s); });
   pipelineDecoder_ = vectorDecoder_;
-  auto* gf = as<GFContext_8u>(field_);
-  if (voksGFInit_8u(8, generator, gf) != vokOk || voksRSEncodeInit_8u(n, k, gf, 1, as<RSEncodeContext_8u>(encoder_)) != vokOk ||
+  auto* gf = as<GFContext_8u>(fieldContext_);
+  if (voksGFInit_8u(field.m, generator, gf) != vokOk || voksRSEncodeInit_8u(n, k, gf, 1, as<RSEncodeContext_8u>(encoder_)) != vokOk ||
       voksRSDecodeInit_8u(n, k, gf, 1, as<RSDecodeContext_8u>(vectorDecoder_)) != vokOk ||
       voksRSDecodeInit_8u(n, k, gf, 1, as<RSDecodeContext_8u>(pipelineDecoder_)) != vokOk)
     throw std::invalid_argument("code");
@@ -59,23 +72,39 @@ Bytes Codec::encode(const Bytes& message) {
 }
 
 VokResult Codec::decode(Path path, Solver solver, const std::vector<std::int32_t>& erasures, std::uint8_t* word) {
-  const auto* rs = as<RSDecodeContext_8u>(path == Path::Vector ? vectorDecoder_ : pipelineDecoder_);
-  const auto count = static_cast<std::int32_t>(erasures.size());
-  return solver == Solver::Euclid ? voksRSDecodeEE_8u(erasures.data(), count, word, rs, decodeBuffer_.data())
-                                  : voksRSDecodeBM_8u(erasures.data(), count, word, rs, decodeBuffer_.data());
+  return decode(path, solver, erasures, word, decodeBuffer_.data());
 }
 
-DamagedWord damagedWord(Codec& codec, Damage damage) {
-  std::mt19937 rng(42);
+VokResult Codec::decode(Path path, Solver solver, const std::vector<std::int32_t>& erasures, std::uint8_t* word,
+                        std::uint8_t* buffer) const {
+  const auto* rs = reinterpret_cast<const RSDecodeContext_8u*>(
+      (path == Path::Vector ? vectorDecoder_ : pipelineDecoder_).data());
+  const auto count = static_cast<std::int32_t>(erasures.size());
+  return solver == Solver::Euclid ? voksRSDecodeEE_8u(erasures.data(), count, word, rs, buffer)
+                                  : voksRSDecodeBM_8u(erasures.data(), count, word, rs, buffer);
+}
+
+Codec& codecFor(FieldSpec field, int n, int k) {
+  static std::mutex lock;
+  static std::map<std::tuple<int, int, int>, std::unique_ptr<Codec>> codecs;
+  const std::scoped_lock guard(lock);
+  auto& codec = codecs[{field.m, n, k}];
+  if (!codec) codec = std::make_unique<Codec>(field, n, k);
+  return *codec;
+}
+
+DamagedWord damagedWord(Codec& codec, Damage damage, unsigned seed) {
+  std::mt19937 rng(seed);
+  const auto q = static_cast<unsigned>(codec.field().q());
   Bytes message(static_cast<std::size_t>(codec.k()));
-  for (auto& b : message) b = static_cast<std::uint8_t>(rng());
+  for (auto& b : message) b = static_cast<std::uint8_t>(rng() % q);
   DamagedWord d{codec.encode(message), {}, {}};
   d.received = d.sent;
   std::vector<std::int32_t> positions(static_cast<std::size_t>(codec.n()));
   std::iota(positions.begin(), positions.end(), 0);
   std::shuffle(positions.begin(), positions.end(), rng);
   for (int i = 0; i < damage.errors + damage.erasures; ++i)
-    d.received[static_cast<std::size_t>(positions[static_cast<std::size_t>(i)])] ^= static_cast<std::uint8_t>(1 + rng() % 255);
+    d.received[static_cast<std::size_t>(positions[static_cast<std::size_t>(i)])] ^= static_cast<std::uint8_t>(1 + rng() % (q - 1));
   d.erasures.assign(positions.begin() + damage.errors, positions.begin() + damage.errors + damage.erasures);
   return d;
 }
@@ -84,8 +113,9 @@ const char* pathName(Path path) { return path == Path::Vector ? "vector" : "pipe
 const char* solverName(Solver solver) { return solver == Solver::Euclid ? "EE" : "BM"; }
 
 #ifdef VOKS_HAVE_LIBFEC
-PeerCodec::PeerCodec(int n, int k)
-    : k_(k), rs_(init_rs_char(8, 0x11D, 0, 1, n - k, 255 - n)), positions_(static_cast<std::size_t>(n - k + 1)) {
+PeerCodec::PeerCodec(FieldSpec field, int n, int k)
+    : k_(k),
+      rs_(init_rs_char(field.m, static_cast<int>(field.generator), 0, 1, n - k, field.q() - 1 - n)), positions_(static_cast<std::size_t>(n - k + 1)) {
   if (rs_ == nullptr) throw std::invalid_argument("libfec code");
 }
 PeerCodec::~PeerCodec() { free_rs_char(rs_); }

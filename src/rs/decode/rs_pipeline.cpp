@@ -1,6 +1,6 @@
 // The work buffer holds, one after another from its first byte:
 //
-//   R       n bytes      the received word, lowest power first
+//   (n bytes, unused: the syndromes are read from the codeword itself)
 //   S       p + 1 bytes  (Euclid: rho + p + 1) the syndromes; for Euclid the
 //                        modified syndromes and a remainder slot; after the
 //                        Chien search, the root list
@@ -11,9 +11,9 @@
 //   S_1..S_p  p bytes    the received word's syndromes, kept for the check
 //   values  p bytes      the error value at each listed root
 //
-// which is less than the decoder's buffer-size query reports. When the
-// codeword is the buffer itself, R is the codeword reversed in place, and it
-// is reversed back before any return.
+// which is less than the decoder's buffer-size query reports. The codeword
+// may be the buffer itself: it is only read until the corrections are
+// applied, and the areas lie after its n bytes.
 #include "rs/decode/rs_pipeline.hpp"
 
 #include <cstring>
@@ -24,7 +24,6 @@
 #include "rs/decode/rs_erasure_factors.hpp"
 #include "rs/decode/rs_euclid.hpp"
 #include "rs/decode/rs_syndromes.hpp"
-#include "rs/rs_byte_order.hpp"
 
 namespace voks {
 namespace {
@@ -81,9 +80,9 @@ constexpr CorrectionSteps kByteWiseSteps{mulErasureFactors, berlekampMassey, euc
                                          correctionsCancelSyndromes};
 
 // 1 + S_1 x + ... + S_p x^p, normalised.
-void computeSyndromePolynomial(PolyGF_8u& s, const std::uint8_t* received, const RSDecodeContext_8u& rs) {
+void computeSyndromePolynomial(PolyGF_8u& s, const std::uint8_t* codeword, const RSDecodeContext_8u& rs) {
   const std::int32_t parity = rsParity(rs);
-  rsComputeSyndromes(s.coeffs + 1, received, rs.n, rs.rootTable, parity, *rs.field);
+  rsComputeSyndromes(s.coeffs + 1, codeword, rs.n, rs.rootTable, parity, *rs.field);
   s.coeffs[0] = 1;
   s.degree = parity;
   polyNormalise(s);
@@ -95,16 +94,13 @@ VokResult rsDecodeGeneric(KeySolver solver, const ErasureList& erasures, std::ui
                           const RSDecodeContext_8u& rs, std::uint8_t* buffer) {
   const std::int32_t n = rs.n;
   WorkAreas areas = layOut(solver, erasures.count, rs, buffer);
-  std::uint8_t* received = buffer;
-  rsReverseInto(received, codeword, n);
-  computeSyndromePolynomial(areas.syndromes, received, rs);
+  computeSyndromePolynomial(areas.syndromes, codeword, rs);
   bool corrected = true;
   std::int32_t count = 0;
   if (areas.syndromes.degree != 0) {
     std::memcpy(areas.syndromeCopy, areas.syndromes.coeffs + 1, static_cast<std::size_t>(rsParity(rs)));
     corrected = rsFindCorrections(solver, areas, erasures, rs, kByteWiseSteps, count);
   }
-  if (received == codeword) rsReverseInto(codeword, codeword, n);
   if (!corrected) return vokErrDecodeFail;
   for (std::int32_t j = 0; j < count; ++j) codeword[n - 1 - areas.roots()[j]] ^= areas.values[j];
   return vokOk;

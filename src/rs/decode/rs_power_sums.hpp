@@ -23,8 +23,13 @@ struct PowerSumTerms {
   void add(const GFContext_8u& gf, std::uint8_t c, std::uint32_t logX, std::uint32_t i0);
 };
 
-// values[i] ^= the sum of the terms, then every term advances one step, for
-// i = 0 .. count - 1.
+// values[i] ^= the sum over the terms of c_t X_t^(i0 + i), for i = 0 ..
+// count - 1 (at most 256). The terms are used up. Runs the fastest kernel
+// level of the CPU.
 void rsAccumulatePowerSums(std::uint8_t* values, std::int32_t count, PowerSumTerms& terms, const GFContext_8u& gf);
+
+// The scalar level of the same, the twin of every vector level.
+void rsAccumulatePowerSumsScalar(std::uint8_t* values, std::int32_t count, PowerSumTerms& terms,
+                                 const GFContext_8u& gf);
 
 }  // namespace voks

@@ -1,32 +1,58 @@
 #include "rs/decode/rs_syndromes.hpp"
 
-#include <array>
+#include "rs/decode/rs_pipeline_kernels.hpp"
+#include "rs/decode/rs_log_domain.hpp"
 
 namespace voks {
 
-// All p syndromes advance together, one received coefficient at a time from
-// the highest power down (Horner's rule at every root at once). The p
-// running values are independent of one another, so their products overlap
-// instead of waiting on each other; each root enters by its logarithm.
-void rsComputeSyndromes(std::uint8_t* syndromes, const std::uint8_t* received, std::int32_t n,
-                        const std::uint8_t* roots, std::int32_t parity, const GFContext_8u& gf) {
-  // Locals, so that the stores cannot be taken to change the tables.
-  const std::uint8_t* exp = gf.expTable;
-  const std::uint8_t* log = gf.logTable;
-  const std::uint32_t q = gf.q;
-  const auto count = static_cast<std::size_t>(parity);
-  std::array<std::uint8_t, 256> logRoot;
-  std::array<std::uint8_t, 256> value;
-  for (std::size_t j = 0; j < count; ++j) logRoot[j] = log[roots[j]];
-  for (std::size_t j = 0; j < count; ++j) value[j] = received[n - 1];
-  for (std::int32_t i = n - 2; i >= 0; --i) {
-    const std::uint8_t c = received[i];
-    for (std::size_t j = 0; j < count; ++j) {
-      const std::uint8_t v = value[j];
-      value[j] = (v == 0 ? 0 : exp[gfReduce(std::uint32_t{log[v]} + logRoot[j], q)]) ^ c;
-    }
+// Below about three blocks, setting up a vector level's tables costs more
+// than the scalar twin's whole work.
+constexpr std::int32_t kShortestVectorWord = 48;
+
+void rsComputeSyndromes(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n, const std::uint8_t* roots,
+                        std::int32_t parity, const GFContext_8u& gf) {
+  const CpuLevel level = n < kShortestVectorWord ? CpuLevel::scalar : cpuLevelInUse();
+  rsPipelineKernels(level).syndromes(syndromes, word, n, roots, parity, gf);
+}
+
+namespace {
+
+// G syndromes advance together, one word byte at a time from the highest
+// power down (Horner's rule at G roots at once): the G running values and
+// their roots' logarithms stay in registers, their products overlap instead
+// of waiting on each other, and each product is one branch-free look-up.
+template <std::int32_t G>
+void syndromeGroup(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n, const std::uint8_t* roots,
+                   const LogDomain& logs) {
+  std::uint16_t logRoot[G];
+  std::uint8_t value[G];
+  for (std::int32_t g = 0; g < G; ++g) {
+    logRoot[g] = logs.log(roots[g]);
+    value[g] = word[0];
   }
-  for (std::size_t j = 0; j < count; ++j) syndromes[j] = value[j];
+  for (std::int32_t i = 1; i < n; ++i) {
+    const std::uint8_t c = word[i];
+    for (std::int32_t g = 0; g < G; ++g) value[g] = logs.mulByLog(value[g], logRoot[g]) ^ c;
+  }
+  for (std::int32_t g = 0; g < G; ++g) syndromes[g] = value[g];
+}
+
+// Runs the roots in groups of 16, then of 8, 4, 2 and 1: long independent
+// chains hide the latency of the look-ups.
+template <std::int32_t G>
+void syndromeGroups(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n, const std::uint8_t* roots,
+                    std::int32_t parity, const LogDomain& logs) {
+  std::int32_t j = 0;
+  for (; j + G <= parity; j += G) syndromeGroup<G>(syndromes + j, word, n, roots + j, logs);
+  if constexpr (G > 1) syndromeGroups<G / 2>(syndromes + j, word, n, roots + j, parity - j, logs);
+}
+
+}  // namespace
+
+void rsComputeSyndromesScalar(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n,
+                              const std::uint8_t* roots, std::int32_t parity, const GFContext_8u& gf) {
+  const LogDomain logs(gf);
+  syndromeGroups<16>(syndromes, word, n, roots, parity, logs);
 }
 
 }  // namespace voks

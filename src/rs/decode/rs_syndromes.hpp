@@ -1,4 +1,4 @@
-// The syndromes S_j = R(r alpha^(j-1)), j = 1..p, of a staged word R: its
+// The syndromes S_j = R(r alpha^(j-1)), j = 1..p, of a received word R: its
 // values at the code's roots.
 #pragma once
 
@@ -8,9 +8,15 @@
 
 namespace voks {
 
-// syndromes[j] := the value of the n received coefficients (lowest power
-// first) at roots[j], for j = 0 .. parity - 1. The roots are non-zero.
-void rsComputeSyndromes(std::uint8_t* syndromes, const std::uint8_t* received, std::int32_t n,
-                        const std::uint8_t* roots, std::int32_t parity, const GFContext_8u& gf);
+// syndromes[j] := the value at roots[j] of the polynomial whose n
+// coefficients are the word's bytes from the highest power down (a codeword
+// as transmitted), for j = 0 .. parity - 1. The roots are non-zero and the
+// bytes below q. Runs the fastest kernel level of the CPU.
+void rsComputeSyndromes(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n, const std::uint8_t* roots,
+                        std::int32_t parity, const GFContext_8u& gf);
+
+// The scalar level of the same, the twin of every vector level.
+void rsComputeSyndromesScalar(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n,
+                              const std::uint8_t* roots, std::int32_t parity, const GFContext_8u& gf);
 
 }  // namespace voks

@@ -69,6 +69,13 @@ struct CompositeKernels {
   void (*compositeGeometricLanes)(std::uint8_t* lanes, const std::uint8_t* scalars, std::int32_t terms,
                                   const std::uint8_t* ratioForms);
 
+  // Sums of 16 geometric sequences, one per lane, at consecutive exponents:
+  // sums[i] += the sum over l of initial[l] R_l^i, for every i of the groups
+  // that rows touches; R_l is point l of the aligned multiplier-form group
+  // ratioForms, initial (16 bytes) is aligned, sums may lie anywhere.
+  void (*compositeGeometricRowSums)(std::uint8_t* sums, std::int32_t rows, const std::uint8_t* initial,
+                                    const std::uint8_t* ratioForms);
+
   // dst[i] = c src[i]. Any alignment; dst may equal src.
   void (*compositeScale)(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count, std::uint8_t c);
 

@@ -343,6 +343,28 @@ VOKS_TARGET_SSSE3 void geometricLanes(std::uint8_t* lanes, const std::uint8_t* s
   }
 }
 
+// Sixteen rows at a time: the lane-wise products give the rows, and the
+// transposed rows' exclusive or gives each row's sum in its own lane.
+VOKS_TARGET_SSSE3 void geometricRowSums(std::uint8_t* sums, std::int32_t rows, const std::uint8_t* initial,
+                                        const std::uint8_t* ratioForms) {
+  const EvalTables t = loadEvalTables();
+  const PointGroup ratio = loadPoints(ratioForms, t);
+  const Accumulator zero = broadcastCoefficient(0);
+  const Vec start = loadAligned(initial);
+  Accumulator term = accumulatorOf(lowNibbles(start), highNibbles(start));
+  for (std::int32_t g = 0; g < compositeGroups(rows); ++g) {
+    Vec block[16];
+    for (int r = 0; r < 16; ++r) {
+      block[r] = joinNibbles(term.high, term.low);
+      hornerStep(term, ratio, t, zero);
+    }
+    transpose16(block);
+    Vec total = block[0];
+    for (int c = 1; c < 16; ++c) total = _mm_xor_si128(total, block[c]);
+    storeAnywhere(sums + 16 * g, _mm_xor_si128(loadAnywhere(sums + 16 * g), total));
+  }
+}
+
 }  // namespace
 
 void ssse3FoldLaneSums(std::uint8_t* dst, const std::uint8_t* laneSums, const std::uint8_t* rootForms) {
@@ -350,12 +372,12 @@ void ssse3FoldLaneSums(std::uint8_t* dst, const std::uint8_t* laneSums, const st
 }
 
 const CompositeKernels compositeKernelsSsse3{CpuLevel::ssse3, convert, multiplierForm, eval16,  evalGroups, syndromes,
-                                             powerSums,       geometricLanes, scale, scaleAdd, polyMul, mulLinear};
+                                             powerSums,       geometricLanes, geometricRowSums, scale, scaleAdd, polyMul, mulLinear};
 
 // The AVX2 level shares the kernels whose work is one 16-byte group at a
 // time or too short for wider registers to pay.
 const CompositeKernels compositeKernelsAvx2{
     CpuLevel::avx2,         convert, multiplierForm, eval16,  evalGroups, avx2CompositeSyndromes,
-    avx2CompositePowerSums, geometricLanes, scale, scaleAdd, polyMul, mulLinear};
+    avx2CompositePowerSums, geometricLanes, geometricRowSums, scale, scaleAdd, polyMul, mulLinear};
 
 }  // namespace voks

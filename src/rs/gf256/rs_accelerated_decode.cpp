@@ -23,9 +23,8 @@
 //                         the roots themselves first written into their
 //                         last A bytes)
 //
-// Euclid's first dividend x^(p+1) lives in local storage. When the codeword
-// is the work buffer itself, it is copied aside before the staging
-// overwrites it and written back before any return.
+// Euclid's first dividend x^(p+1) lives in local storage. R is written only
+// when the word is staged (see kStagedParity).
 #include "rs/gf256/rs_accelerated_decode.hpp"
 
 #include <algorithm>
@@ -33,7 +32,10 @@
 #include <cstring>
 
 #include "frame/context_id.hpp"
+#include "rs/decode/rs_chien_forney.hpp"
+#include "rs/decode/rs_correction_check.hpp"
 #include "rs/decode/rs_decode_sizes.hpp"
+#include "rs/decode/rs_syndromes.hpp"
 #include "rs/gf256/composite_kernels.hpp"
 #include "rs/gf256/rs_accelerated_berlekamp_massey.hpp"
 #include "rs/gf256/rs_accelerated_euclid.hpp"
@@ -44,6 +46,14 @@ namespace {
 
 constexpr std::int32_t kGroup = 16;
 constexpr std::size_t kLanes = 16;
+// From this many parity symbols on, the word is staged in the composite
+// representation and its syndromes computed there, by blocks; below, the
+// byte-wise kernel's syndromes of the unstaged word cost less.
+constexpr std::int32_t kStagedParity = 16;
+// Below this many products, the Forney step and the correction check cost
+// less one product at a time (the byte-wise steps, on the composite tables)
+// than with the fixed costs of the 16-lane kernels.
+constexpr std::int32_t kFewProducts = 64;
 
 std::uint8_t* firstBoundary(std::uint8_t* buffer) {
   const auto misalignment = reinterpret_cast<std::uintptr_t>(buffer) & 15u;
@@ -106,34 +116,30 @@ void computeSyndromes(std::uint8_t* syndromes, const std::uint8_t* received, con
   kernels.compositeSyndromes(syndromes, received, rs.n, blockMultipliers.data(), rs.rootMultipliers, parity);
 }
 
+// Codes with few parity symbols: the byte-wise pipeline's kernel computes the
+// syndromes from the codeword as it lies, with no staging, and each goes to
+// the composite representation by its logarithm, phi(s) = beta^(log s).
+void computeSyndromesUnstaged(std::uint8_t* syndromes, const std::uint8_t* codeword, const RSDecodeContext_8u& rs) {
+  const std::int32_t parity = rsParity(rs);
+  rsComputeSyndromes(syndromes, codeword, rs.n, rs.rootTable, parity, *rs.field);
+  const std::uint8_t* fieldLog = rs.field->logTable;
+  for (std::int32_t j = 0; j < parity; ++j)
+    if (syndromes[j] != 0) syndromes[j] = rs.compositeExp[fieldLog[syndromes[j]]];
+}
+
+// The word reversed into R, lowest power first, zero up to the end of its
+// last group and in the composite representation.
+void stage(std::uint8_t* received, const std::uint8_t* codeword, const RSDecodeContext_8u& rs,
+           const CompositeKernels& kernels) {
+  const std::int32_t n = rs.n;
+  rsReverseInto(received, codeword, n);
+  std::memset(received + n, 0, static_cast<std::size_t>(rsAlign16(n) - n));
+  kernels.compositeConvert(received, received, n, rs.toComposite);
+}
+
 bool allZero(const std::uint8_t* bytes, std::int32_t count) {
   return std::all_of(bytes, bytes + count, [](std::uint8_t b) { return b == 0; });
 }
-
-// Lanes l = 0..15 of a geometric term: c beta^(step (start + l)), exponents
-// modulo 255.
-void fillTermLanes(std::uint8_t* lanes, std::uint8_t c, std::uint32_t step, std::uint32_t start,
-                   const RSDecodeContext_8u& rs) {
-  std::uint32_t e = (rs.compositeLog[c] + step * start) % 255u;
-  for (std::size_t l = 0; l < kLanes; ++l) {
-    lanes[l] = rs.compositeExp[e];
-    e += step;
-    if (e >= 255) e -= 255;
-  }
-}
-
-// Up to 255 geometric terms with their lanes and lane-uniform steps.
-struct GeometricTerms {
-  alignas(16) std::array<std::uint8_t, 16 * 255> lanes;
-  std::array<std::uint8_t, 255> steps;
-  std::int32_t count = 0;
-
-  // Adds c beta^(step i) at the exponents i = start, start + 1, ...
-  void add(std::uint8_t c, std::uint32_t step, std::uint32_t start, const RSDecodeContext_8u& rs) {
-    fillTermLanes(lanes.data() + 16 * count, c, step, start, rs);
-    steps[static_cast<std::size_t>(count++)] = rs.compositeExp[(16u * step) % 255u];
-  }
-};
 
 // The positions of the zero bytes among the first count, in order; skips
 // eight bytes at a time where none is zero.
@@ -156,6 +162,12 @@ std::int32_t chienOnCode(std::uint8_t* roots, const PolyGF_8u& locator, const RS
   const std::int32_t degree = locator.degree;
   if (degree == 0) return 0;
   const std::int32_t n = rs.n;
+  if (degree == 1) {  // Lambda_0 + Lambda_1 x vanishes at the inverse of X = Lambda_1 / Lambda_0
+    const std::uint32_t e = (rs.compositeLog[locator.coeffs[1]] + 255u - rs.compositeLog[locator.coeffs[0]]) % 255u;
+    if (e >= static_cast<std::uint32_t>(n)) return 0;
+    roots[0] = static_cast<std::uint8_t>(e);
+    return 1;
+  }
   const auto first = static_cast<std::uint32_t>(256 - n);
   // Term j has the lanes Lambda_j beta^(j first) (beta^l)^j: the powers of
   // the ratio beta^0 .. beta^15, whose multiplier forms open the table of
@@ -181,18 +193,31 @@ std::int32_t chienOnCode(std::uint8_t* roots, const PolyGF_8u& locator, const RS
 }
 
 // The corrections' values at the roots z_i = r alpha^i of the code: with
-// X = beta^e, v z_i^e = v X^b X^i, a term v beta^(e i) from i = b on.
+// X = beta^e, v z_i^e = v X^b X^i, a geometric sequence in i with ratio X
+// from v X^b. Sixteen corrections per lane-wise pass, their sums added into
+// the syndromes, which must all vanish.
 bool correctionsCancelSyndromes(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs) {
   const std::int32_t parity = rsParity(rs);
   const std::uint32_t b = rs.field->logTable[rs.rootTable[0]];
-  GeometricTerms terms;
-  for (std::int32_t j = 0; j < count; ++j)
-    if (areas.values[j] != 0) terms.add(areas.values[j], areas.roots()[j], b, rs);
-  compositeKernels().compositePowerSums(areas.syndromeCopy, compositeGroups(parity), terms.lanes.data(),
-                                        terms.steps.data(), terms.count);
+  if (count * parity < kFewProducts)
+    return rsCorrectionsCancelSyndromes(areas.syndromeCopy, parity, areas.roots(), areas.values, count, b,
+                                        *areas.syndromes.field);
+  const CompositeKernels& kernels = compositeKernels();
+  for (std::int32_t first = 0; first < count; first += kGroup) {
+    alignas(16) std::array<std::uint8_t, kLanes> initial{}, ratios{};
+    alignas(16) std::array<std::uint8_t, 4 * kLanes> forms;
+    for (std::int32_t j = first; j < std::min(first + kGroup, count); ++j) {
+      const std::uint8_t v = areas.values[j];
+      const std::uint32_t e = areas.roots()[j];
+      const auto l = static_cast<std::size_t>(j - first);
+      ratios[l] = rs.compositeExp[e];
+      initial[l] = v == 0 ? 0 : rs.compositeExp[(rs.compositeLog[v] + e * b) % 255u];
+    }
+    kernels.compositeMultiplierForm(forms.data(), ratios.data(), kGroup);
+    kernels.compositeGeometricRowSums(areas.syndromeCopy, parity, initial.data(), forms.data());
+  }
   return allZero(areas.syndromeCopy, parity);
 }
-
 
 // P := P times the erasures' factors (1 + X x) with compositeMulLinear,
 // keeping the coefficients up to x^p: the slots past P's degree are cleared
@@ -215,6 +240,9 @@ void mulErasureFactors(PolyGF_8u& p, const ErasureList& erasures, const RSDecode
 // of the roots, 16 roots per pass; then X^(2-b) Omega(Y) / Lambda'(Y) by
 // logarithms, composite logarithms being the field's own.
 bool forneyValues(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs) {
+  const std::uint32_t b = rs.field->logTable[rs.rootTable[0]];
+  if (count * (areas.locator.degree + areas.evaluator.degree) < kFewProducts)
+    return rsForneyValues(areas.values, areas.roots(), count, areas.locator, areas.evaluator, b);
   const CompositeKernels& kernels = compositeKernels();
   const std::int32_t alignedParity = rsAlign16(rsParity(rs));
   std::uint8_t* omegaValues = areas.scratch;
@@ -230,7 +258,7 @@ bool forneyValues(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u
     kernels.compositeEval16(omegaValues + kGroup * g, omega.coeffs, omega.degree + 1, forms + 64 * g);
     kernels.compositeEval16(areas.values + kGroup * g, derivative.coeffs, derivative.degree + 1, forms + 64 * g);
   }
-  const std::uint32_t a = (257u - rs.field->logTable[rs.rootTable[0]]) % 255u;  // 2 - b
+  const std::uint32_t a = (257u - b) % 255u;  // 2 - b
   const std::uint8_t* log = rs.compositeLog;
   for (std::int32_t j = 0; j < count; ++j) {
     const std::uint8_t den = areas.values[j];
@@ -257,15 +285,18 @@ VokResult rsDecodeAccelerated(KeySolver solver, const ErasureList& erasures, std
   Layout layout = layOut(solver, erasures.count, rs, &composite, buffer, dividend.data());
   WorkAreas& areas = layout.areas;
 
+  // Staging overwrites a codeword that is the work buffer: it is copied aside
+  // first and written back before any return.
   alignas(16) std::array<std::uint8_t, 256> original;
-  const bool inPlace = codeword == buffer;
-  const std::uint8_t* source = codeword;
-  if (inPlace) source = static_cast<const std::uint8_t*>(std::memcpy(original.data(), codeword, static_cast<std::size_t>(n)));
-  rsReverseInto(layout.received, source, n);
-  std::memset(layout.received + n, 0, static_cast<std::size_t>(rsAlign16(n) - n));
-  kernels.compositeConvert(layout.received, layout.received, n, rs.toComposite);
-
-  computeSyndromes(areas.syndromeCopy, layout.received, rs, kernels);
+  const bool staged = parity >= kStagedParity;
+  const bool restore = staged && codeword == buffer;
+  if (restore) std::memcpy(original.data(), codeword, static_cast<std::size_t>(n));
+  if (staged) {
+    stage(layout.received, restore ? original.data() : codeword, rs, kernels);
+    computeSyndromes(areas.syndromeCopy, layout.received, rs, kernels);
+  } else {
+    computeSyndromesUnstaged(areas.syndromeCopy, codeword, rs);
+  }
   bool corrected = true;
   std::int32_t count = 0;
   if (!allZero(areas.syndromeCopy, parity)) {
@@ -275,7 +306,7 @@ VokResult rsDecodeAccelerated(KeySolver solver, const ErasureList& erasures, std
     polyNormalise(areas.syndromes);
     corrected = rsFindCorrections(solver, areas, erasures, rs, kCompositeSteps, count);
   }
-  if (inPlace) std::memcpy(codeword, original.data(), static_cast<std::size_t>(n));
+  if (restore) std::memcpy(codeword, original.data(), static_cast<std::size_t>(n));
   if (!corrected) return vokErrDecodeFail;
   const std::uint8_t* fieldExp = rs.field->expTable;
   for (std::int32_t j = 0; j < count; ++j) {

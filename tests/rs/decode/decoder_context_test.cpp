@@ -145,22 +145,25 @@ TEST(DecoderInit, CataloguedFieldsGetTheirRowAndTablesInsideTheBlock) {
       std::uint8_t* block = storage.data() + (16 - reinterpret_cast<std::uintptr_t>(storage.data()) % 16) + offset;
       auto* rs = reinterpret_cast<RSDecodeContext_8u*>(block);
       ASSERT_EQ(voksRSDecodeInit_8u(255, 1, gf, gf.exp(3), rs), vokOk);
-      // Copied out of the misaligned context: the checks bind references.
-      const std::uint8_t *toComposite = rs->toComposite, *compositeExp = rs->compositeExp,
-                         *compositeLog = rs->compositeLog, *powerMultipliers = rs->powerMultipliers,
-                         *rootMultipliers = rs->rootMultipliers;
+      // Members of a context at any address, copied before they are compared.
+      const std::uint8_t* toComposite = rs->toComposite;
+      const std::uint8_t* compositeExp = rs->compositeExp;
+      const std::uint8_t* compositeLog = rs->compositeLog;
+      const std::uint8_t* rootTable = rs->rootTable;
+      const std::uint8_t* powerMultipliers = rs->powerMultipliers;
+      const std::uint8_t* rootMultipliers = rs->rootMultipliers;
       EXPECT_EQ(toComposite, row->toComposite);
       EXPECT_EQ(compositeExp, row->compositeExp);
       EXPECT_EQ(compositeLog, row->compositeLog);
-      EXPECT_EQ(powerMultipliers, rs->rootTable + 256);
+      EXPECT_EQ(powerMultipliers, rootTable + 256);
       EXPECT_EQ(rootMultipliers, powerMultipliers + 1024);
-      EXPECT_LE(rs->rootMultipliers + 4 * 256, block + size);
-      EXPECT_EQ(reinterpret_cast<std::uintptr_t>(rs->powerMultipliers) % 16, 0u);
+      EXPECT_LE(rootMultipliers + 4 * 256, block + size);
+      EXPECT_EQ(reinterpret_cast<std::uintptr_t>(powerMultipliers) % 16, 0u);
       for (int i = 0; i < 256; ++i) {
-        const std::uint8_t root = rs->rootTable[i];
+        const std::uint8_t root = rootTable[i];
         const std::uint8_t image = root == 0 ? 0 : row->compositeExp[gf.get()->logTable[root]];
         const voks::CompositeMultiplier form = voks::compositeMultiplierOf(image);
-        const std::uint8_t* group = rs->rootMultipliers + 64 * (i / 16) + i % 16;
+        const std::uint8_t* group = rootMultipliers + 64 * (i / 16) + i % 16;
         EXPECT_EQ((Bytes{group[0], group[16], group[32], group[48]}), (Bytes{form.l0, form.l1, form.l2, form.l3}))
             << "root " << i;
       }

@@ -65,7 +65,7 @@ Erasures corrupt(Bytes& word, int errors, int erasures, int q, std::mt19937& rng
   std::iota(positions.begin(), positions.end(), 0);
   std::shuffle(positions.begin(), positions.end(), rng);
   for (int i = 0; i < errors; ++i)
-    word[static_cast<std::size_t>(positions[i])] ^= static_cast<std::uint8_t>(1 + below(rng, q - 1));
+    word[static_cast<std::size_t>(positions[static_cast<std::size_t>(i)])] ^= static_cast<std::uint8_t>(1 + below(rng, q - 1));
   Erasures list(positions.begin() + errors, positions.begin() + errors + erasures);
   for (const std::int32_t j : list) word[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(below(rng, q));
   return list;

@@ -164,7 +164,7 @@ TEST(BerlekampMassey, KeepsItsInvariantsOnArbitrarySyndromes) {
       syndromes.resize(static_cast<std::size_t>(p) + 1);
       for (int j = length + 1; j <= p; ++j) {
         std::uint8_t sum = 0;
-        for (std::size_t i = 0; i < result.size(); ++i) sum ^= gf.mul(result[i], syndromes[j - i]);
+        for (std::size_t i = 0; i < result.size(); ++i) sum ^= gf.mul(result[i], syndromes[static_cast<std::size_t>(j) - i]);
         ASSERT_EQ(sum, 0) << "j " << j;
       }
       ASSERT_EQ(coeffsOf(*omega), mulMod(gf, result, syndromes, static_cast<std::size_t>(p) + 1));

@@ -137,7 +137,7 @@ TEST(AcceleratedDecode, GivesThePipelinesStatusAndBytesOnEveryKindOfWord) {
         std::vector<std::int32_t> positions(static_cast<std::size_t>(n));
         std::iota(positions.begin(), positions.end(), 0);
         std::shuffle(positions.begin(), positions.end(), rng);
-        for (int i = 0; i < std::min(errors, n); ++i) received[static_cast<std::size_t>(positions[i])] ^= nonZeroByte(rng);
+        for (int i = 0; i < std::min(errors, n); ++i) received[static_cast<std::size_t>(positions[static_cast<std::size_t>(i)])] ^= nonZeroByte(rng);
         Erasures list(positions.begin() + std::min(errors, n), positions.begin() + std::min(errors + erasures, n));
         for (const std::int32_t j : list) received[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(rng());
         if (kind == 5 && !list.empty()) list.push_back(list.front());                  // a duplicate
@@ -163,7 +163,7 @@ TEST(AcceleratedDecode, CorrectsTheLargestCapabilities) {
     std::vector<std::int32_t> positions(255);
     std::iota(positions.begin(), positions.end(), 0);
     std::shuffle(positions.begin(), positions.end(), rng);
-    for (int i = 0; i < c.errors + c.erasures; ++i) received[static_cast<std::size_t>(positions[i])] ^= nonZeroByte(rng);
+    for (int i = 0; i < c.errors + c.erasures; ++i) received[static_cast<std::size_t>(positions[static_cast<std::size_t>(i)])] ^= nonZeroByte(rng);
     const Erasures list(positions.begin() + c.errors, positions.begin() + c.errors + c.erasures);
     for (const Decoder decoder : kBothDecoders) {
       SCOPED_TRACE(::testing::Message() << "k " << c.k << ", " << voks_test::decoderName(decoder));

@@ -1,4 +1,4 @@
-// The block syndrome, power-sum and geometric-lane kernels at every level this CPU runs,
+// The block syndrome, power-sum and geometric-sequence kernels at every level this CPU runs,
 // against composite arithmetic done by hand: lengths around the group size,
 // every destination alignment, guard bytes around the destination.
 #include <gtest/gtest.h>
@@ -120,6 +120,32 @@ TEST(CompositeGeometricLanes, GivesEachTermItsScalarTimesThePowersOfTheRatio) {
                     voks_test::compositeMulSlow(scalars[static_cast<std::size_t>(t)], powerSlow(ratios[l], t + 1)))
               << voks::cpuLevelName(level) << " term " << t << " lane " << l;
       EXPECT_EQ(lanes[16 * terms], 0xA5);
+    }
+  }
+}
+
+// sums[i] += sum over l of initial[l] R_l^i for every row of the touched
+// groups, on top of what sums held.
+TEST(CompositeGeometricRowSums, AddsEveryLanesSequenceIntoEveryRow) {
+  std::mt19937 rng(20);
+  Bytes ratios(16);
+  for (auto& r : ratios) r = static_cast<std::uint8_t>(rng());
+  ratios[5] = 0;
+  alignas(16) std::uint8_t forms[64], initial[16];
+  const Bytes slowForms = voks_test::multiplierFormsSlow(ratios);
+  std::copy(slowForms.begin(), slowForms.end(), forms);
+  for (auto& b : initial) b = static_cast<std::uint8_t>(rng());
+  for (const voks::CpuLevel level : voks::kCpuLevels) {
+    if (!voks::cpuSupports(level)) continue;
+    for (const std::int32_t rows : {0, 1, 16, 17, 255}) {
+      Bytes sums(touched(rows) + 16);
+      for (auto& b : sums) b = static_cast<std::uint8_t>(rng());
+      Bytes expected = sums;
+      for (std::size_t i = 0; i < touched(rows); ++i)
+        for (std::size_t l = 0; l < 16; ++l)
+          expected[3 + i] ^= voks_test::compositeMulSlow(initial[l], powerSlow(ratios[l], static_cast<int>(i)));
+      voks::compositeKernelsAt(level).compositeGeometricRowSums(sums.data() + 3, rows, initial, forms);
+      EXPECT_EQ(sums, expected) << voks::cpuLevelName(level) << " rows " << rows;
     }
   }
 }

@@ -93,7 +93,7 @@ TEST(LibfecDifferential, SameCodewordsAndSameCorrections) {
         std::shuffle(positions.begin(), positions.end(), rng);
         Bytes received = sent;
         for (int i = 0; i < errors + erasures; ++i) {
-          const auto pos = static_cast<std::size_t>(positions[i]);
+          const auto pos = static_cast<std::size_t>(positions[static_cast<std::size_t>(i)]);
           const int flip = i < errors ? 1 + static_cast<int>(rng() % static_cast<unsigned>(q - 1))
                                       : static_cast<int>(rng() % static_cast<unsigned>(q));
           received[pos] = static_cast<std::uint8_t>(received[pos] ^ flip);

@@ -1,0 +1,25 @@
+#include "rs/decode/rs_pipeline_kernels.hpp"
+
+#include "rs/decode/rs_syndromes.hpp"
+#include "rs/decode/rs_vector_kernels.hpp"
+
+namespace voks {
+namespace {
+
+constexpr PipelineKernels kScalarKernels{rsComputeSyndromesScalar, rsAccumulatePowerSumsScalar};
+#if VOKS_HAVE_SSSE3_KERNELS
+constexpr PipelineKernels kSsse3Kernels{rsComputeSyndromesSsse3, rsAccumulatePowerSumsSsse3};
+#endif
+
+}  // namespace
+
+const PipelineKernels& rsPipelineKernels(CpuLevel level) {
+#if VOKS_HAVE_SSSE3_KERNELS
+  if (level != CpuLevel::scalar) return kSsse3Kernels;
+#else
+  (void)level;
+#endif
+  return kScalarKernels;
+}
+
+}  // namespace voks

@@ -1,0 +1,29 @@
+// The byte-wise pipeline's kernels at each CPU level (the level itself is
+// chosen in frame/cpu_level).
+//
+// Every level computes exactly the same bytes as the scalar one, in the
+// representation of the field whose tables it is given; a level only
+// changes how fast.
+#pragma once
+
+#include <cstdint>
+
+#include "frame/cpu_level.hpp"
+#include "gf/gf_context.hpp"
+#include "rs/decode/rs_power_sums.hpp"
+
+namespace voks {
+
+// The kernels of one level, with the signatures of rsComputeSyndromes and
+// rsAccumulatePowerSums.
+struct PipelineKernels {
+  void (*syndromes)(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n, const std::uint8_t* roots,
+                    std::int32_t parity, const GFContext_8u& gf);
+  void (*powerSums)(std::uint8_t* values, std::int32_t count, PowerSumTerms& terms, const GFContext_8u& gf);
+};
+
+// The kernels of a level (supported or not: calling them needs support). The
+// AVX2 level runs the 16-byte kernels, which have no wider twins.
+const PipelineKernels& rsPipelineKernels(CpuLevel level);
+
+}  // namespace voks

@@ -1,0 +1,34 @@
+// The 16-byte vector twins of the syndrome and power-sum kernels, for CPUs
+// with SSSE3 (x86 only; elsewhere VOKS_HAVE_SSSE3_KERNELS is 0).
+//
+// Both multiply 16 field elements at once by one constant with two 16-entry
+// tables (the constant's products with the low and the high nibble, looked
+// up by a byte shuffle), which works for any m <= 8 and any representation:
+// multiplying by a constant is linear over the bits of an element.
+#pragma once
+
+#include <cstdint>
+
+#include "gf/gf_context.hpp"
+#include "rs/decode/rs_power_sums.hpp"
+
+#if defined(__x86_64__) || defined(__i386__)
+#define VOKS_HAVE_SSSE3_KERNELS 1
+#else
+#define VOKS_HAVE_SSSE3_KERNELS 0
+#endif
+
+namespace voks {
+
+#if VOKS_HAVE_SSSE3_KERNELS
+// Horner's rule over the word in 16-byte blocks, one lane-uniform
+// multiplier r^16 per root, then the 16 lanes folded into the syndrome.
+void rsComputeSyndromesSsse3(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n,
+                             const std::uint8_t* roots, std::int32_t parity, const GFContext_8u& gf);
+
+// Every term as 16 consecutive powers at once, advanced by X^16 per block.
+void rsAccumulatePowerSumsSsse3(std::uint8_t* values, std::int32_t count, PowerSumTerms& terms,
+                                const GFContext_8u& gf);
+#endif
+
+}  // namespace voks

@@ -1,0 +1,61 @@
+// The Chien search against a brute-force search over the code's positions,
+// for every linear locator of a small field (their roots are solved
+// directly) and for random locators of higher degrees, on full-length and
+// shortened codes.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "poly/poly_object.hpp"
+#include "rs/decode/rs_chien_forney.hpp"
+#include "support/fields.hpp"
+
+namespace {
+
+using voks_test::Field;
+using Bytes = std::vector<std::uint8_t>;
+
+// The exponents e < n, falling, at whose inverse locator alpha^-e the
+// locator vanishes, at most its degree of them.
+Bytes bruteForceRoots(const Field& gf, const Bytes& locator, int n) {
+  Bytes roots;
+  for (int e = n - 1; e >= 0 && roots.size() + 1 < locator.size(); --e) {
+    const std::uint8_t y = gf.exp((gf.q() - 1 - e) % (gf.q() - 1));
+    std::uint8_t value = 0;
+    for (auto it = locator.rbegin(); it != locator.rend(); ++it) value = gf.mul(value, y) ^ *it;
+    if (value == 0) roots.push_back(static_cast<std::uint8_t>(e));
+  }
+  return roots;
+}
+
+Bytes chienRoots(const Field& gf, Bytes locator, int n) {
+  const PolyGF_8u p = voks::polyView(gf, locator.data(), static_cast<std::int32_t>(locator.size()),
+                                     static_cast<std::int32_t>(locator.size()) - 1);
+  Bytes roots(locator.size());
+  roots.resize(static_cast<std::size_t>(voks::rsChienSearch(roots.data(), p, n)));
+  return roots;
+}
+
+TEST(ChienSearch, FindsExactlyTheRootsInsideTheCode) {
+  for (const std::uint32_t generator : {0x13u, 0x43u, 0x11Du}) {
+    const Field gf(generator);
+    std::mt19937 rng(generator);
+    for (const int n : {gf.q() - 1, gf.q() / 2, 5}) {
+      for (int l0 = 0; l0 < gf.q(); ++l0)
+        for (int l1 = 1; l1 < gf.q(); l1 += generator == 0x11D ? 7 : 1) {
+          const Bytes linear{static_cast<std::uint8_t>(l0), static_cast<std::uint8_t>(l1)};
+          ASSERT_EQ(chienRoots(gf, linear, n), bruteForceRoots(gf, linear, n)) << l0 << " + " << l1 << " x, n " << n;
+        }
+      for (int degree = 2; degree <= 20 && degree < n; ++degree) {
+        Bytes locator(static_cast<std::size_t>(degree) + 1);
+        for (auto& c : locator) c = static_cast<std::uint8_t>(rng() % static_cast<unsigned>(gf.q()));
+        locator.back() = 1;
+        ASSERT_EQ(chienRoots(gf, locator, n), bruteForceRoots(gf, locator, n)) << "degree " << degree << " n " << n;
+      }
+    }
+  }
+}
+
+}  // namespace
