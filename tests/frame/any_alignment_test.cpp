@@ -192,7 +192,7 @@ void coding(Placement& at) {
     at.record(voksRSDecodeInit_8u(c.n, c.k, gf, c.firstRoot, dec));
     const int q = 1 << (31 - __builtin_clz(c.mask));
     Bytes message(static_cast<std::size_t>(c.k));
-    for (int i = 0; i < c.k; ++i) message[i] = static_cast<std::uint8_t>((i * 37 + 11) % q);
+    for (std::size_t i = 0; i < message.size(); ++i) message[i] = static_cast<std::uint8_t>((i * 37 + 11) % static_cast<unsigned>(q));
     std::uint8_t* msg = at.bytes(message);
     std::uint8_t* codeword = at.bytes(Bytes(static_cast<std::size_t>(c.n)));
     std::uint8_t* encodeBuffer = at.object<std::uint8_t>([&](std::int32_t* s) { return voksRSEncodeGetBufferSize_8u(enc, s); });

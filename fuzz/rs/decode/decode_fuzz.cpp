@@ -116,8 +116,10 @@ Bytes corruptWithinRadius(Input& in, const Bytes& sent, int q, int parity, Call&
     std::swap(positions[i], positions[i + static_cast<std::size_t>(in.below(static_cast<int>(positions.size() - i)))]);
   const int rho = in.below(parity + 1);
   const int nu = in.below((parity - rho) / 2 + 1);
-  for (int i = 0; i < nu; ++i) word[static_cast<std::size_t>(positions[i])] ^= static_cast<std::uint8_t>(1 + in.below(q - 1));
-  call.list.assign(positions.begin() + nu, positions.begin() + nu + rho);
+  const auto errorsEnd = positions.begin() + nu;
+  for (auto p = positions.begin(); p != errorsEnd; ++p)
+    word[static_cast<std::size_t>(*p)] ^= static_cast<std::uint8_t>(1 + in.below(q - 1));
+  call.list.assign(errorsEnd, errorsEnd + rho);
   for (const std::int32_t j : call.list) word[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(in.below(q));
   call.list.push_back(0);  // never read: keeps the list non-null when empty
   call.count = rho;
