@@ -237,8 +237,9 @@ void mulErasureFactors(PolyGF_8u& p, const ErasureList& erasures, const RSDecode
 }
 
 // The evaluator and the derivative at the inverse locators Y = beta^(255-e)
-// of the roots, 16 roots per pass; then X^(2-b) Omega(Y) / Lambda'(Y) by
-// logarithms, composite logarithms being the field's own.
+// of the roots, up to four groups of 16 roots per pass; then
+// X^(2-b) Omega(Y) / Lambda'(Y) by logarithms, composite logarithms being
+// the field's own.
 bool forneyValues(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs) {
   const std::uint32_t b = rs.field->logTable[rs.rootTable[0]];
   if (count * (areas.locator.degree + areas.evaluator.degree) < kFewProducts)
@@ -254,10 +255,9 @@ bool forneyValues(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u
   kernels.compositeMultiplierForm(forms, points, count);
   const PolyGF_8u& omega = areas.evaluator;
   const PolyGF_8u& derivative = areas.locator;
-  for (std::int32_t g = 0; g < compositeGroups(count); ++g) {
-    kernels.compositeEval16(omegaValues + kGroup * g, omega.coeffs, omega.degree + 1, forms + 64 * g);
-    kernels.compositeEval16(areas.values + kGroup * g, derivative.coeffs, derivative.degree + 1, forms + 64 * g);
-  }
+  const std::int32_t groups = compositeGroups(count);
+  kernels.compositeEvalGroups(omegaValues, omega.coeffs, omega.degree + 1, forms, groups);
+  kernels.compositeEvalGroups(areas.values, derivative.coeffs, derivative.degree + 1, forms, groups);
   const std::uint32_t a = (257u - b) % 255u;  // 2 - b
   const std::uint8_t* log = rs.compositeLog;
   for (std::int32_t j = 0; j < count; ++j) {
