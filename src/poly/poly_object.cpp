@@ -35,11 +35,7 @@ PolyGF_8u polyView(const GFContext_8u* field, std::uint8_t* coeffs, std::int32_t
 
 void polyNormalise(PolyGF_8u& p) { p.degree = polyNormalisedDegree(p); }
 
-std::int32_t polyNormalisedDegree(const PolyGF_8u& p) {
-  std::int32_t d = p.degree;
-  while (d > 0 && p.coeffs[d] == 0) --d;
-  return d;
-}
+std::int32_t polyNormalisedDegree(const PolyGF_8u& p) { return polyTopDegree(p.coeffs, p.degree); }
 
 void polySetZero(PolyGF_8u& p) {
   p.degree = 0;

@@ -42,6 +42,13 @@ void polyNormalise(PolyGF_8u& p);
 // The degree after normalising, without changing the object.
 std::int32_t polyNormalisedDegree(const PolyGF_8u& p);
 
+// The same for raw coefficients stored up to index degree: lowered past
+// zero leading coefficients, never below 0.
+inline std::int32_t polyTopDegree(const std::uint8_t* coeffs, std::int32_t degree) {
+  while (degree > 0 && coeffs[degree] == 0) --degree;
+  return degree;
+}
+
 // Sets p to the zero polynomial.
 void polySetZero(PolyGF_8u& p);
 

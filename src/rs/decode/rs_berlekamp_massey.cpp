@@ -23,11 +23,6 @@ namespace {
 
 constexpr std::int32_t kSlots = 256;
 
-std::int32_t normalisedDegree(const std::uint8_t* c, std::int32_t degree) {
-  while (degree > 0 && c[degree] == 0) --degree;
-  return degree;
-}
-
 // A polynomial in local storage, zero above its degree up to the slots in
 // use (p + 2).
 struct Local {
@@ -41,21 +36,21 @@ struct Local {
 void addScaled(Local& dst, const Local& a, const Local& b, std::uint16_t logScale, const LogDomain& logs) {
   const std::int32_t top = std::max({a.degree, b.degree, dst.degree});
   for (std::int32_t i = 0; i <= top; ++i) dst.c[i] = a.c[i] ^ logs.mulByLog(b.c[i], logScale);
-  dst.degree = normalisedDegree(dst.c, top);
+  dst.degree = polyTopDegree(dst.c, top);
 }
 
 // dst := (alpha^logScale) src, likewise.
 void scale(Local& dst, const Local& src, std::uint16_t logScale, const LogDomain& logs) {
   const std::int32_t top = std::max(src.degree, dst.degree);
   for (std::int32_t i = 0; i <= top; ++i) dst.c[i] = logs.mulByLog(src.c[i], logScale);
-  dst.degree = normalisedDegree(dst.c, top);
+  dst.degree = polyTopDegree(dst.c, top);
 }
 
 // b := x b, normalised.
 void shiftByX(Local& b) {
   std::memmove(b.c + 1, b.c, static_cast<std::size_t>(b.degree) + 1);
   b.c[0] = 0;
-  b.degree = normalisedDegree(b.c, b.degree + 1);
+  b.degree = polyTopDegree(b.c, b.degree + 1);
 }
 
 // Delta = sum over i of Lambda_i S_(j-i).
@@ -78,7 +73,7 @@ void evaluator(PolyGF_8u& omega, const Local& lambda, const std::uint16_t* logS,
       sum ^= logs.mulByLog(lambda.c[l], logS[k - l]);
     out[k] = sum;
   }
-  omega.degree = normalisedDegree(out, top);
+  omega.degree = polyTopDegree(out, top);
 }
 
 }  // namespace
@@ -98,7 +93,7 @@ void rsBerlekampMassey(PolyGF_8u& lambdaPoly, PolyGF_8u& omega, const PolyGF_8u&
   std::memcpy(lambda->c, lambdaPoly.coeffs, static_cast<std::size_t>(rho) + 1);
   lambda->degree = rho;
   std::memcpy(b.c, lambda->c, static_cast<std::size_t>(rho) + 1);
-  b.degree = normalisedDegree(b.c, rho);
+  b.degree = polyTopDegree(b.c, rho);
   shiftByX(b);
   std::int32_t length = rho;
   for (std::int32_t j = rho + 1; j <= parity; ++j) {

@@ -12,13 +12,6 @@
 namespace voks {
 namespace {
 
-// The first 16-byte boundary at or after the end of the fixed fields.
-std::uint8_t* rootTableStart(RSDecodeContext_8u* rs) {
-  auto* end = reinterpret_cast<std::uint8_t*>(rs + 1);
-  const auto misalignment = reinterpret_cast<std::uintptr_t>(end) & 15u;
-  return misalignment == 0 ? end : end + (16 - misalignment);
-}
-
 // Entry i is r alpha^i for i < p; the rest of the table's last group is zero.
 void fillRootTable(std::uint8_t* table, std::int32_t parity, const GFContext_8u& gf, std::uint8_t firstRoot) {
   table[0] = firstRoot;
@@ -59,7 +52,8 @@ VOKS_API VokResult voksRSDecodeInit_8u(std::int32_t n, std::int32_t k, const GFC
   pRS->n = n;
   pRS->k = k;
   pRS->field = pGF;
-  pRS->rootTable = voks::rootTableStart(pRS);
+  // The tables start on the first 16-byte boundary after the fixed fields.
+  pRS->rootTable = voks::rsAlignUp16(reinterpret_cast<std::uint8_t*>(pRS + 1));
   voks::fillRootTable(pRS->rootTable, n - k, *pGF, root);
   voks::setUpVectorTables(*pRS);
   return vokOk;

@@ -11,6 +11,12 @@ namespace voks {
 // x rounded up to the next multiple of 16.
 constexpr std::int32_t rsAlign16(std::int32_t x) { return (x + 15) & ~15; }
 
+// The first 16-byte boundary at or after p.
+inline std::uint8_t* rsAlignUp16(std::uint8_t* p) {
+  const auto misalignment = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(p) & 15u);
+  return misalignment == 0 ? p : p + (16 - misalignment);
+}
+
 // The decoder context: room for its fixed fields (72 bytes are used), room
 // for rounding the start of its tables up to a 16-byte boundary whatever the
 // block's alignment, then the tables, each a whole number of 16-byte groups:

@@ -30,11 +30,6 @@ constexpr std::size_t kShiftRoom = 256;
 using Coefficients = std::array<std::uint8_t, 256 + 32>;
 using ShiftedCoefficients = std::array<std::uint8_t, kShiftRoom + 256 + 32>;
 
-std::int32_t normalisedDegree(const std::uint8_t* coeffs, std::int32_t degree) {
-  while (degree > 0 && coeffs[degree] == 0) --degree;
-  return degree;
-}
-
 // dst[i] ^= src[i] over whole groups of 16 up to the one holding index top,
 // eight bytes at a time.
 void addGroups(std::uint8_t* dst, const std::uint8_t* src, std::int32_t top) {
@@ -109,7 +104,7 @@ void rsAcceleratedBerlekampMassey(PolyGF_8u& lambda, PolyGF_8u& omega, const Pol
       std::swap(product, candidateProduct);
       // The old Lambda's slots above the new degree are cleared on its next
       // use as the candidate (the memset above covers them).
-      degree = normalisedDegree(current, std::min(top, parity));
+      degree = polyTopDegree(current, std::min(top, parity));
       if (groups > rsAlign16(degree + 1))
         std::memset(current + degree + 1, 0, static_cast<std::size_t>(groups - degree - 1));
     }
@@ -119,7 +114,7 @@ void rsAcceleratedBerlekampMassey(PolyGF_8u& lambda, PolyGF_8u& omega, const Pol
   }
   std::memcpy(lambda.coeffs, current, static_cast<std::size_t>(degree) + 1);
   lambda.degree = degree;
-  const std::int32_t omegaDegree = normalisedDegree(product, parity);
+  const std::int32_t omegaDegree = polyTopDegree(product, parity);
   std::memcpy(omega.coeffs, product, static_cast<std::size_t>(omegaDegree) + 1);
   omega.degree = omegaDegree;
 }

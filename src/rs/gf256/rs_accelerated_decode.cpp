@@ -55,11 +55,6 @@ constexpr std::int32_t kStagedParity = 16;
 // than with the fixed costs of the 16-lane kernels.
 constexpr std::int32_t kFewProducts = 64;
 
-std::uint8_t* firstBoundary(std::uint8_t* buffer) {
-  const auto misalignment = reinterpret_cast<std::uintptr_t>(buffer) & 15u;
-  return misalignment == 0 ? buffer : buffer + (16 - misalignment);
-}
-
 // A field context over the composite tables of the decoder's row.
 GFContext_8u compositeField(const RSDecodeContext_8u& rs) {
   GFContext_8u view{};
@@ -82,7 +77,7 @@ Layout layOut(KeySolver solver, std::int32_t rho, const RSDecodeContext_8u& rs, 
               std::uint8_t* buffer, std::uint8_t* dividend) {
   const std::int32_t parity = rsParity(rs);
   const std::int32_t syndromeSlots = solver == KeySolver::Euclid ? rho + parity + 1 : parity + 1;
-  std::uint8_t* next = firstBoundary(buffer);
+  std::uint8_t* next = rsAlignUp16(buffer);
   const auto take = [&next](std::int32_t bytes) {
     std::uint8_t* area = next;
     next += rsAlign16(bytes);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "poly/poly_object.hpp"
 #include "rs/gf256/composite_kernels.hpp"
 
 namespace voks {
@@ -16,9 +17,7 @@ struct LocalPoly {
   alignas(16) std::array<std::uint8_t, 256 + 32> coeffs{};
   std::int32_t degree = 0;
 
-  void normalise() {
-    while (degree > 0 && coeffs[static_cast<std::size_t>(degree)] == 0) --degree;
-  }
+  void normalise() { degree = polyTopDegree(coeffs.data(), degree); }
 };
 
 // dividend := dividend mod divisor in place, the quotient's digits into
