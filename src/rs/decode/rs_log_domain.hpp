@@ -22,9 +22,9 @@ class LogDomain {
 
   std::uint16_t log(std::uint8_t a) const { return log_[a]; }
   // The element whose logarithm is e; any sum of two logarithms of log().
-  std::uint8_t exp(std::uint32_t e) const { return exp_[e]; }
-  std::uint8_t mul(std::uint8_t a, std::uint8_t b) const { return exp_[log_[a] + log_[b]]; }
-  std::uint8_t mulByLog(std::uint8_t a, std::uint16_t logB) const { return exp_[log_[a] + logB]; }
+  std::uint8_t exp(std::size_t e) const { return exp_[e]; }
+  std::uint8_t mul(std::uint8_t a, std::uint8_t b) const { return exp_[std::size_t{log_[a]} + log_[b]]; }
+  std::uint8_t mulByLog(std::uint8_t a, std::uint16_t logB) const { return exp_[std::size_t{log_[a]} + logB]; }
   // The logarithm of 1 / a, a non-zero.
   std::uint16_t logInverse(std::uint8_t a) const { return static_cast<std::uint16_t>(order_ - log_[a]); }
 

@@ -25,16 +25,16 @@ template <std::int32_t G>
 void syndromeGroup(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n, const std::uint8_t* roots,
                    const LogDomain& logs) {
   std::uint16_t logRoot[G];
-  std::uint8_t value[G];
+  std::uint32_t value[G];  // bytes, held wide so that they index without extension
   for (std::int32_t g = 0; g < G; ++g) {
     logRoot[g] = logs.log(roots[g]);
     value[g] = word[0];
   }
   for (std::int32_t i = 1; i < n; ++i) {
-    const std::uint8_t c = word[i];
-    for (std::int32_t g = 0; g < G; ++g) value[g] = logs.mulByLog(value[g], logRoot[g]) ^ c;
+    const std::uint32_t c = word[i];
+    for (std::int32_t g = 0; g < G; ++g) value[g] = logs.mulByLog(static_cast<std::uint8_t>(value[g]), logRoot[g]) ^ c;
   }
-  for (std::int32_t g = 0; g < G; ++g) syndromes[g] = value[g];
+  for (std::int32_t g = 0; g < G; ++g) syndromes[g] = static_cast<std::uint8_t>(value[g]);
 }
 
 // Runs the roots in groups of 16, then of 8, 4, 2 and 1: long independent
@@ -52,7 +52,7 @@ void syndromeGroups(std::uint8_t* syndromes, const std::uint8_t* word, std::int3
 void rsComputeSyndromesScalar(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n,
                               const std::uint8_t* roots, std::int32_t parity, const GFContext_8u& gf) {
   const LogDomain logs(gf);
-  syndromeGroups<16>(syndromes, word, n, roots, parity, logs);
+  syndromeGroups<4>(syndromes, word, n, roots, parity, logs);
 }
 
 }  // namespace voks
