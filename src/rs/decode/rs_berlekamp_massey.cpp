@@ -98,9 +98,8 @@ void evaluator(PolyGF_8u& omega, const Local& lambda, const std::uint16_t* logS,
 }  // namespace
 
 void rsBerlekampMassey(PolyGF_8u& lambdaPoly, PolyGF_8u& omega, const PolyGF_8u& s, std::int32_t parity,
-                       BerlekampMasseyObserver* observer) {
+                       const LogDomain& logs, BerlekampMasseyObserver* observer) {
   const GFContext_8u* field = lambdaPoly.field;
-  const LogDomain logs(*field);
   const std::int32_t rho = lambdaPoly.degree;
   const std::int32_t sDegree = s.degree;
   std::array<std::uint16_t, kSlots> logS;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "poly/poly_object.hpp"
+#include "rs/decode/rs_log_domain.hpp"
 
 namespace voks {
 
@@ -30,9 +31,10 @@ class BerlekampMasseyObserver {
 // and leaves as the locator of errors and erasures (constant term 1, degree
 // at most p); omega leaves as the evaluator Lambda (1 + S) mod x^(p+1) and
 // holds each iteration's candidate locator on the way. s is the syndrome
-// polynomial 1 + S(x). All three have parity + 1 slots. Computes in
-// lambda's field. The observer, when given, sees every iteration.
+// polynomial 1 + S(x). All three have parity + 1 slots. Computes with the
+// log-domain tables of lambda's field. The observer, when given, sees every
+// iteration.
 void rsBerlekampMassey(PolyGF_8u& lambda, PolyGF_8u& omega, const PolyGF_8u& s, std::int32_t parity,
-                       BerlekampMasseyObserver* observer = nullptr);
+                       const LogDomain& logs, BerlekampMasseyObserver* observer = nullptr);
 
 }  // namespace voks

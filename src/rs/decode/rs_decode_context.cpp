@@ -1,10 +1,12 @@
-// Initialisation of the decoder context: the code's parameters and its roots.
+// Initialisation of the decoder context: the code's parameters, its roots,
+// and the tables of its decoding path.
 #include "rs/decode/rs_decode_context.hpp"
 
 #include <cstring>
 
 #include "frame/context_id.hpp"
 #include "rs/decode/rs_decode_sizes.hpp"
+#include "rs/decode/rs_pipeline_logs.hpp"
 #include "rs/gf256/gf256_catalog.hpp"
 #include "rs/gf256/gf256_decoder_tables.hpp"
 #include "rs/rs_code_parameters.hpp"
@@ -56,6 +58,7 @@ VOKS_API VokResult voksRSDecodeInit_8u(std::int32_t n, std::int32_t k, const GFC
   pRS->rootTable = voks::rsAlignUp16(reinterpret_cast<std::uint8_t*>(pRS + 1));
   voks::fillRootTable(pRS->rootTable, n - k, *pGF, root);
   voks::setUpVectorTables(*pRS);
+  voks::rsPrepareContextLogs(*pRS);
   return vokOk;
 }
 

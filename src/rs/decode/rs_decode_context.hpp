@@ -7,6 +7,8 @@
 // images of the A root-table entries (4 A bytes), and the five pointers after
 // rootTable are set; for any other field they are null, and the size query
 // keeps room for those tables whatever the field (see rs_decode_sizes.hpp).
+// A field below GF(256) keeps the byte-wise pipeline's log-domain tables at
+// the start of that room instead (see rs_pipeline_logs.hpp).
 // Packed and padded by hand like every context (see gf/gf_context.hpp).
 #pragma once
 

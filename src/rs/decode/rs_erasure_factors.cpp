@@ -9,7 +9,8 @@ namespace voks {
 
 void rsMulErasureFactors(PolyGF_8u& p, const ErasureList& erasures) {
   if (erasures.count == 0) return;
-  const LogDomain logs(*p.field);
+  const LogTables tables(*p.field);
+  const LogDomain& logs = tables.domain();
   std::uint8_t* c = p.coeffs;
   std::int32_t degree = p.degree;
   for (std::int32_t f = 0; f < erasures.count; ++f) {

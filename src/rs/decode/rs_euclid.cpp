@@ -108,7 +108,8 @@ class BezoutFactors {
 
 void rsEuclid(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& t, PolyGF_8u& d, std::int32_t stop,
               EuclidObserver* observer) {
-  const LogDomain logs(*t.field);
+  const LogTables tables(*t.field);
+  const LogDomain& logs = tables.domain();
   BezoutFactors sigma(t.field);
   PolyGF_8u* dividend = &d;
   PolyGF_8u* divisor = &t;

@@ -23,6 +23,7 @@
 #include "rs/decode/rs_correction_check.hpp"
 #include "rs/decode/rs_erasure_factors.hpp"
 #include "rs/decode/rs_euclid.hpp"
+#include "rs/decode/rs_pipeline_logs.hpp"
 #include "rs/decode/rs_syndromes.hpp"
 
 namespace voks {
@@ -54,7 +55,8 @@ void mulErasureFactors(PolyGF_8u& p, const ErasureList& erasures, const RSDecode
 }
 
 void berlekampMassey(PolyGF_8u& lambda, PolyGF_8u& omega, const PolyGF_8u& s, const RSDecodeContext_8u& rs) {
-  rsBerlekampMassey(lambda, omega, s, rsParity(rs));
+  const PipelineLogs logs(rs);
+  rsBerlekampMassey(lambda, omega, s, rsParity(rs), logs.domain());
 }
 
 void euclid(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& t, PolyGF_8u& d, std::int32_t stop,
@@ -63,12 +65,15 @@ void euclid(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& t, PolyGF_8u& d, std
 }
 
 std::int32_t chienOnCode(std::uint8_t* roots, const PolyGF_8u& locator, const RSDecodeContext_8u& rs) {
-  return rsChienSearch(roots, locator, rs.n);
+  if (locator.degree == 1) return rsLinearRoot(roots, locator, rs.n);
+  const PipelineLogs logs(rs);
+  return rsChienSearch(roots, locator, rs.n, logs.domain());
 }
 
 bool forneyValues(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs) {
+  const PipelineLogs logs(rs);
   return rsForneyValues(areas.values, areas.roots(), count, areas.locator, areas.evaluator,
-                        rs.field->logTable[rs.rootTable[0]]);
+                        rs.field->logTable[rs.rootTable[0]], logs.domain());
 }
 
 bool correctionsCancelSyndromes(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs) {
@@ -82,7 +87,8 @@ constexpr CorrectionSteps kByteWiseSteps{mulErasureFactors, berlekampMassey, euc
 // 1 + S_1 x + ... + S_p x^p, normalised.
 void computeSyndromePolynomial(PolyGF_8u& s, const std::uint8_t* codeword, const RSDecodeContext_8u& rs) {
   const std::int32_t parity = rsParity(rs);
-  rsComputeSyndromes(s.coeffs + 1, codeword, rs.n, rs.rootTable, parity, *rs.field);
+  const PipelineLogs logs(rs);
+  rsComputeSyndromes(s.coeffs + 1, codeword, rs.n, rs.rootTable, parity, *rs.field, logs.domain());
   s.coeffs[0] = 1;
   s.degree = parity;
   polyNormalise(s);

@@ -10,15 +10,16 @@
 
 #include "frame/cpu_level.hpp"
 #include "gf/gf_context.hpp"
+#include "rs/decode/rs_log_domain.hpp"
 #include "rs/decode/rs_power_sums.hpp"
 
 namespace voks {
 
-// The kernels of one level, with the signatures of rsComputeSyndromes and
-// rsAccumulatePowerSums.
+// The kernels of one level, with the signatures of rsComputeSyndromes (the
+// form with the log-domain tables) and rsAccumulatePowerSums.
 struct PipelineKernels {
   void (*syndromes)(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n, const std::uint8_t* roots,
-                    std::int32_t parity, const GFContext_8u& gf);
+                    std::int32_t parity, const GFContext_8u& gf, const LogDomain& logs);
   void (*powerSums)(std::uint8_t* values, std::int32_t count, PowerSumTerms& terms, const GFContext_8u& gf);
 };
 

@@ -16,9 +16,13 @@ void PowerSumTerms::add(const GFContext_8u& gf, std::uint8_t c, std::uint32_t lo
 constexpr std::int32_t kFewestVectorValues = 48;
 constexpr std::size_t kFewestVectorProducts = 160;
 
+bool rsPowerSumsOnVectors(std::int32_t count, std::size_t terms) {
+  const bool small = count < kFewestVectorValues || static_cast<std::size_t>(count) * terms < kFewestVectorProducts;
+  return !small && cpuLevelInUse() != CpuLevel::scalar;
+}
+
 void rsAccumulatePowerSums(std::uint8_t* values, std::int32_t count, PowerSumTerms& terms, const GFContext_8u& gf) {
-  const bool small = count < kFewestVectorValues || static_cast<std::size_t>(count) * terms.count < kFewestVectorProducts;
-  const CpuLevel level = small ? CpuLevel::scalar : cpuLevelInUse();
+  const CpuLevel level = rsPowerSumsOnVectors(count, terms.count) ? cpuLevelInUse() : CpuLevel::scalar;
   rsPipelineKernels(level).powerSums(values, count, terms, gf);
 }
 

@@ -23,6 +23,11 @@ struct PowerSumTerms {
   void add(const GFContext_8u& gf, std::uint8_t c, std::uint32_t logX, std::uint32_t i0);
 };
 
+// Whether rsAccumulatePowerSums runs a vector level for count values of
+// about `terms` terms: the CPU has one, and there are enough products to pay
+// for setting it up.
+bool rsPowerSumsOnVectors(std::int32_t count, std::size_t terms);
+
 // values[i] ^= the sum over the terms of c_t X_t^(i0 + i), for i = 0 ..
 // count - 1 (at most 256). The terms are used up. Runs the fastest kernel
 // level of the CPU.

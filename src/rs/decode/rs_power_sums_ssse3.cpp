@@ -31,7 +31,8 @@ VOKS_SSSE3 __m128i firstPowers(std::uint32_t log, std::uint32_t step, const GFCo
 
 VOKS_SSSE3 void rsAccumulatePowerSumsSsse3(std::uint8_t* values, std::int32_t count, PowerSumTerms& terms,
                                            const GFContext_8u& gf) {
-  const LogDomain logs(gf);
+  const LogTables tables(gf);
+  const LogDomain& logs = tables.domain();
   const BitLogs bits(gf, logs);
   const std::size_t termCount = terms.count;
   __m128i powers[256];

@@ -10,9 +10,15 @@ namespace voks {
 constexpr std::int32_t kShortestVectorWord = 48;
 
 void rsComputeSyndromes(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n, const std::uint8_t* roots,
-                        std::int32_t parity, const GFContext_8u& gf) {
+                        std::int32_t parity, const GFContext_8u& gf, const LogDomain& logs) {
   const CpuLevel level = n < kShortestVectorWord ? CpuLevel::scalar : cpuLevelInUse();
-  rsPipelineKernels(level).syndromes(syndromes, word, n, roots, parity, gf);
+  rsPipelineKernels(level).syndromes(syndromes, word, n, roots, parity, gf, logs);
+}
+
+void rsComputeSyndromes(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n, const std::uint8_t* roots,
+                        std::int32_t parity, const GFContext_8u& gf) {
+  const LogTables tables(gf);
+  rsComputeSyndromes(syndromes, word, n, roots, parity, gf, tables.domain());
 }
 
 namespace {
@@ -50,8 +56,8 @@ void syndromeGroups(std::uint8_t* syndromes, const std::uint8_t* word, std::int3
 }  // namespace
 
 void rsComputeSyndromesScalar(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n,
-                              const std::uint8_t* roots, std::int32_t parity, const GFContext_8u& gf) {
-  const LogDomain logs(gf);
+                              const std::uint8_t* roots, std::int32_t parity, const GFContext_8u&,
+                              const LogDomain& logs) {
   syndromeGroups<4>(syndromes, word, n, roots, parity, logs);
 }
 

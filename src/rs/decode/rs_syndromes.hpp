@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "gf/gf_context.hpp"
+#include "rs/decode/rs_log_domain.hpp"
 
 namespace voks {
 
@@ -15,8 +16,13 @@ namespace voks {
 void rsComputeSyndromes(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n, const std::uint8_t* roots,
                         std::int32_t parity, const GFContext_8u& gf);
 
+// The same with the field's log-domain tables at hand.
+void rsComputeSyndromes(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n, const std::uint8_t* roots,
+                        std::int32_t parity, const GFContext_8u& gf, const LogDomain& logs);
+
 // The scalar level of the same, the twin of every vector level.
 void rsComputeSyndromesScalar(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n,
-                              const std::uint8_t* roots, std::int32_t parity, const GFContext_8u& gf);
+                              const std::uint8_t* roots, std::int32_t parity, const GFContext_8u& gf,
+                              const LogDomain& logs);
 
 }  // namespace voks

@@ -72,8 +72,8 @@ VOKS_SSSE3 void syndromeGroups(std::uint8_t* syndromes, const std::uint8_t* word
 }  // namespace
 
 VOKS_SSSE3 void rsComputeSyndromesSsse3(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n,
-                                        const std::uint8_t* roots, std::int32_t parity, const GFContext_8u& gf) {
-  const LogDomain logs(gf);
+                                        const std::uint8_t* roots, std::int32_t parity, const GFContext_8u& gf,
+                                        const LogDomain& logs) {
   const BitLogs bits(gf, logs);
   std::array<std::uint16_t, 256> logRoots;
   for (std::int32_t j = 0; j < parity; ++j) logRoots[static_cast<std::size_t>(j)] = logs.log(roots[j]);

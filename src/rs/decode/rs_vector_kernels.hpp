@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "gf/gf_context.hpp"
+#include "rs/decode/rs_log_domain.hpp"
 #include "rs/decode/rs_power_sums.hpp"
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -24,7 +25,8 @@ namespace voks {
 // Horner's rule over the word in 16-byte blocks, one lane-uniform
 // multiplier r^16 per root, then the 16 lanes folded into the syndrome.
 void rsComputeSyndromesSsse3(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n,
-                             const std::uint8_t* roots, std::int32_t parity, const GFContext_8u& gf);
+                             const std::uint8_t* roots, std::int32_t parity, const GFContext_8u& gf,
+                             const LogDomain& logs);
 
 // Every term as 16 consecutive powers at once, advanced by X^16 per block.
 void rsAccumulatePowerSumsSsse3(std::uint8_t* values, std::int32_t count, PowerSumTerms& terms,

@@ -34,7 +34,8 @@ Bytes chienRoots(const Field& gf, Bytes locator, int n) {
   const PolyGF_8u p = voks::polyView(gf, locator.data(), static_cast<std::int32_t>(locator.size()),
                                      static_cast<std::int32_t>(locator.size()) - 1);
   Bytes roots(locator.size());
-  roots.resize(static_cast<std::size_t>(voks::rsChienSearch(roots.data(), p, n)));
+  const voks::LogTables tables(*gf.get());
+  roots.resize(static_cast<std::size_t>(voks::rsChienSearch(roots.data(), p, n, tables.domain())));
   return roots;
 }
 

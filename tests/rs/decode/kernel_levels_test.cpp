@@ -48,6 +48,8 @@ TEST_P(KernelLevels, SyndromesEqualTheScalarTwinsAtEveryLength) {
   for (const std::uint32_t generator : kGenerators) {
     const Field field(generator);
     const GFContext_8u& gf = *field.get();
+    const voks::LogTables tables(gf);
+    const voks::LogDomain& logs = tables.domain();
     for (int n = 1; n < field.q(); ++n) {
       for (const int parity : {1, 3, 4, 5, 16, 33}) {
         const int kind = n % 3;
@@ -58,8 +60,8 @@ TEST_P(KernelLevels, SyndromesEqualTheScalarTwinsAtEveryLength) {
         Bytes roots = randomWord(rng, parity, field.q() - 1, 2);
         for (auto& r : roots) r = static_cast<std::uint8_t>(r + 1);
         Bytes expected(static_cast<std::size_t>(parity) + 2, 0xA5), actual = expected;
-        voks::rsComputeSyndromesScalar(expected.data() + 1, heapWord.get(), n, roots.data(), parity, gf);
-        kernels().syndromes(actual.data() + 1, heapWord.get(), n, roots.data(), parity, gf);
+        voks::rsComputeSyndromesScalar(expected.data() + 1, heapWord.get(), n, roots.data(), parity, gf, logs);
+        kernels().syndromes(actual.data() + 1, heapWord.get(), n, roots.data(), parity, gf, logs);
         ASSERT_EQ(actual, expected) << "generator " << generator << " n " << n << " parity " << parity;
       }
     }

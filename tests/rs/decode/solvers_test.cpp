@@ -121,7 +121,7 @@ TEST(BerlekampMassey, WorksThroughKnownWordsIterationByIteration) {
     SCOPED_TRACE(c.what);
     Operand lambda(gf, 5, c.erasureLocator), omega(gf, 5), s(gf, 5, c.syndromes);
     BerlekampMasseyRecorder recorder;
-    voks::rsBerlekampMassey(*lambda, *omega, *s, code.parity(), &recorder);
+    voks::rsBerlekampMassey(*lambda, *omega, *s, code.parity(), voks::LogTables(*gf.get()).domain(), &recorder);
     if (c.rows) {
       EXPECT_EQ(recorder.rows, *c.rows);
     }
@@ -155,7 +155,7 @@ TEST(BerlekampMassey, KeepsItsInvariantsOnArbitrarySyndromes) {
 
       Operand lambda(gf, p + 1, gamma), omega(gf, p + 1), s(gf, p + 1, syndromes);
       BerlekampMasseyRecorder recorder;
-      voks::rsBerlekampMassey(*lambda, *omega, *s, code.parity(), &recorder);
+      voks::rsBerlekampMassey(*lambda, *omega, *s, code.parity(), voks::LogTables(*gf.get()).domain(), &recorder);
       const Bytes result = coeffsOf(*lambda);
       ASSERT_EQ(result[0], 1);
       ASSERT_LE(static_cast<int>(result.size()) - 1, p);
