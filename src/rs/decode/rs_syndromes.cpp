@@ -5,9 +5,10 @@
 
 namespace voks {
 
-// Below about three blocks, setting up a vector level's tables costs more
-// than the scalar twin's whole work.
-constexpr std::int32_t kShortestVectorWord = 48;
+// Below one block, setting up a vector level's tables costs more than the
+// scalar twin's whole work; from one block on, the vector level's two forms
+// (blocks, or roots in the lanes) beat the scalar chains of look-ups.
+constexpr std::int32_t kShortestVectorWord = 16;
 
 void rsComputeSyndromes(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n, const std::uint8_t* roots,
                         std::int32_t parity, const GFContext_8u& gf, const LogDomain& logs) {
@@ -58,7 +59,7 @@ void syndromeGroups(std::uint8_t* syndromes, const std::uint8_t* word, std::int3
 void rsComputeSyndromesScalar(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n,
                               const std::uint8_t* roots, std::int32_t parity, const GFContext_8u&,
                               const LogDomain& logs) {
-  syndromeGroups<4>(syndromes, word, n, roots, parity, logs);
+  syndromeGroups<8>(syndromes, word, n, roots, parity, logs);
 }
 
 }  // namespace voks

@@ -2,8 +2,10 @@
 // with zeros in front (leading zeros do not change a value). With B blocks
 // and lanes l = 0..15, the value at r is the sum over l of r^(15-l) times
 // lane l of  acc := acc r^16 + block,  run over the blocks in order; the
-// lanes are folded by Horner's rule at r. Roots go up to eight at a time, so
-// that independent chains of shuffles and look-ups overlap.
+// lanes are folded by Horner's rule at r (for short words with many roots,
+// the lane form of rs_syndromes_lanes_ssse3.cpp is taken instead). Roots go
+// up to eight at a time, so that independent chains of shuffles and look-ups
+// overlap.
 #include "rs/decode/rs_vector_kernels.hpp"
 
 #if VOKS_HAVE_SSSE3_KERNELS
@@ -69,11 +71,22 @@ VOKS_SSSE3 void syndromeGroups(std::uint8_t* syndromes, const std::uint8_t* word
   if constexpr (G > 1) syndromeGroups<G / 2>(syndromes + j, word, n, logRoots + j, parity - j, gf, logs, bits);
 }
 
+// About how many instructions each form takes: the lane form m + 1 vector
+// steps of 4 or 5 instructions per byte and group of 16 roots; the block
+// form a fixed 135 per root (its multiplier's tables and the fold of the
+// lanes) and 6 per block and root.
+bool laneFormIsCheaper(std::int32_t n, std::int32_t parity, std::int32_t m) {
+  const std::int32_t groups = (parity + 15) / 16;
+  const std::int32_t blocks = (n + 15) / 16;
+  return groups * n * (5 * m + 4) < parity * (135 + 6 * blocks);
+}
+
 }  // namespace
 
 VOKS_SSSE3 void rsComputeSyndromesSsse3(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n,
                                         const std::uint8_t* roots, std::int32_t parity, const GFContext_8u& gf,
                                         const LogDomain& logs) {
+  if (laneFormIsCheaper(n, parity, gf.m)) return rsComputeSyndromesLanesSsse3(syndromes, word, n, roots, parity, gf, logs);
   const BitLogs bits(gf, logs);
   std::array<std::uint16_t, 256> logRoots;
   for (std::int32_t j = 0; j < parity; ++j) logRoots[static_cast<std::size_t>(j)] = logs.log(roots[j]);

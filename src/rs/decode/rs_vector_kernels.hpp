@@ -28,6 +28,14 @@ void rsComputeSyndromesSsse3(std::uint8_t* syndromes, const std::uint8_t* word, 
                              const std::uint8_t* roots, std::int32_t parity, const GFContext_8u& gf,
                              const LogDomain& logs);
 
+// The roots in the lanes, 16 at a time, each step of Horner's rule a
+// product with per-lane constants by the bits of the running values: the
+// faster form for short words with many roots (rsComputeSyndromesSsse3
+// chooses it).
+void rsComputeSyndromesLanesSsse3(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n,
+                                  const std::uint8_t* roots, std::int32_t parity, const GFContext_8u& gf,
+                                  const LogDomain& logs);
+
 // Every term as 16 consecutive powers at once, advanced by X^16 per block.
 void rsAccumulatePowerSumsSsse3(std::uint8_t* values, std::int32_t count, PowerSumTerms& terms,
                                 const GFContext_8u& gf);
