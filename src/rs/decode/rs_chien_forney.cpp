@@ -2,55 +2,53 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
+#include "rs/decode/rs_horner_points.hpp"
+#include "rs/decode/rs_pipeline_kernels.hpp"
 #include "rs/decode/rs_power_sums.hpp"
 
 namespace voks {
 namespace {
 
-// values[j + g] := sum over i of c[Stride i] (alpha^pointLog(j + g))^i, for
-// G points at once by Horner's rule, the G chains interleaved so that their
-// look-ups overlap. pointLog gives logarithms of at most q - 1.
-template <std::int32_t G, std::int32_t Stride, typename PointLog>
-void evaluateAtPoints(std::uint8_t* values, const std::uint8_t* c, std::int32_t degree, std::int32_t j,
-                      const PointLog& pointLog, const LogDomain& logs) {
-  const std::int32_t top = degree - degree % Stride;
-  std::uint16_t logX[G];
-  std::uint8_t v[G];
-  for (std::int32_t g = 0; g < G; ++g) {
-    logX[g] = pointLog(j + g);
-    v[g] = c[top];
-  }
-  for (std::int32_t i = top - Stride; i >= 0; i -= Stride)
-    for (std::int32_t g = 0; g < G; ++g) v[g] = logs.mulByLog(v[g], logX[g]) ^ c[i];
-  for (std::int32_t g = 0; g < G; ++g) values[j + g] = v[g];
-}
+// Below one block of points, the scalar twin is the faster.
+constexpr std::int32_t kShortestVectorPoints = 16;
 
-// The points 0 .. count - 1 in groups of 4, then of 2 and 1.
-template <std::int32_t G, std::int32_t Stride = 1, typename PointLog>
-void evaluateAll(std::uint8_t* values, const std::uint8_t* c, std::int32_t degree, std::int32_t first,
-                 std::int32_t count, const PointLog& pointLog, const LogDomain& logs) {
-  std::int32_t j = first;
-  for (; j + G <= count; j += G) evaluateAtPoints<G, Stride>(values, c, degree, j, pointLog, logs);
-  if constexpr (G > 1) evaluateAll<G / 2, Stride>(values, c, degree, j, count, pointLog, logs);
+// About how many instructions each vector form of the locator's values
+// takes: power sums 200 per term (its first powers and multiplier tables)
+// and 7 per term and block of 16 points; the lane form 6m per block (the bit
+// multiples of its points) and 4m + 2 per coefficient and block.
+bool powerSumsAreCheaper(std::int32_t n, std::int32_t degree, std::int32_t m) {
+  const std::int32_t blocks = (n + 15) / 16;
+  return degree * (200 + 7 * blocks) < blocks * (6 * m + degree * (4 * m + 2));
 }
 
 // The locator's values at the n points alpha^(q-n+i), i = 0 .. n - 1: as
-// power sums on a vector level when there are enough products, otherwise
-// by Horner's rule at each point.
+// power sums on a vector level when there are many terms, otherwise by
+// Horner's rule at every point, on a vector level from one block of points
+// on.
 void locatorValues(std::uint8_t* values, const PolyGF_8u& locator, std::int32_t n, const LogDomain& logs) {
   const GFContext_8u& gf = *locator.field;
   const std::int32_t degree = locator.degree;
   const auto first = static_cast<std::uint32_t>(static_cast<std::int32_t>(gf.q) - n);
-  if (rsPowerSumsOnVectors(n, static_cast<std::size_t>(degree))) {
+  if (rsPowerSumsOnVectors(n, static_cast<std::size_t>(degree)) && powerSumsAreCheaper(n, degree, gf.m)) {
     PowerSumTerms terms;
     for (std::int32_t j = 1; j <= degree; ++j) terms.add(gf, locator.coeffs[j], static_cast<std::uint32_t>(j), first);
     std::fill(values, values + n, locator.coeffs[0]);
     rsAccumulatePowerSums(values, n, terms, gf);
     return;
   }
-  const auto pointLog = [first](std::int32_t i) { return static_cast<std::uint16_t>(first + static_cast<std::uint32_t>(i)); };
-  evaluateAll<4>(values, locator.coeffs, degree, 0, n, pointLog, logs);
+  const CpuLevel level = n < kShortestVectorPoints ? CpuLevel::scalar : cpuLevelInUse();
+  rsPipelineKernels(level).locatorValues(values, locator.coeffs, degree, n, first, gf, logs);
+}
+
+// Whether one of the eight bytes at p is zero: subtracting 1 from every
+// byte borrows through the lowest zero byte, setting a top bit that the byte
+// did not have; without a zero byte no such bit appears.
+bool hasZeroByte(const std::uint8_t* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return ((w - 0x0101010101010101u) & ~w & 0x8080808080808080u) != 0;
 }
 
 // e mod (q - 1) for e < (q - 1)^2, folding the bits at and above m twice
@@ -81,12 +79,17 @@ std::int32_t rsChienSearch(std::uint8_t* roots, const PolyGF_8u& locator, std::i
   const std::int32_t degree = locator.degree;
   if (degree == 0) return 0;
   if (degree == 1) return rsLinearRoot(roots, locator, n);
-  // Point i is the inverse locator of exponent n - 1 - i.
-  std::array<std::uint8_t, 256> values;
+  // Point i is the inverse locator of exponent n - 1 - i. The values are
+  // scanned eight at a time for a zero, past n over non-zero padding.
+  std::array<std::uint8_t, 256 + 8> values;
   locatorValues(values.data(), locator, n, logs);
+  std::memset(values.data() + n, 1, 8);
   std::int32_t found = 0;
-  for (std::int32_t i = 0; i < n && found < degree; ++i)
-    if (values[static_cast<std::size_t>(i)] == 0) roots[found++] = static_cast<std::uint8_t>(n - 1 - i);
+  for (std::int32_t at = 0; at < n && found < degree; at += 8) {
+    if (!hasZeroByte(values.data() + at)) continue;
+    for (std::int32_t i = at; i < at + 8 && i < n && found < degree; ++i)
+      if (values[static_cast<std::size_t>(i)] == 0) roots[found++] = static_cast<std::uint8_t>(n - 1 - i);
+  }
   return found;
 }
 

@@ -1,14 +1,16 @@
 #include "rs/decode/rs_pipeline_kernels.hpp"
 
+#include "rs/decode/rs_locator_values.hpp"
 #include "rs/decode/rs_syndromes.hpp"
 #include "rs/decode/rs_vector_kernels.hpp"
 
 namespace voks {
 namespace {
 
-constexpr PipelineKernels kScalarKernels{rsComputeSyndromesScalar, rsAccumulatePowerSumsScalar};
+constexpr PipelineKernels kScalarKernels{rsComputeSyndromesScalar, rsAccumulatePowerSumsScalar,
+                                         rsLocatorValuesScalar};
 #if VOKS_HAVE_SSSE3_KERNELS
-constexpr PipelineKernels kSsse3Kernels{rsComputeSyndromesSsse3, rsAccumulatePowerSumsSsse3};
+constexpr PipelineKernels kSsse3Kernels{rsComputeSyndromesSsse3, rsAccumulatePowerSumsSsse3, rsLocatorValuesSsse3};
 #endif
 
 }  // namespace

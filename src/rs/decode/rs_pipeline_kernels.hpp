@@ -16,11 +16,14 @@
 namespace voks {
 
 // The kernels of one level, with the signatures of rsComputeSyndromes (the
-// form with the log-domain tables) and rsAccumulatePowerSums.
+// form with the log-domain tables), rsAccumulatePowerSums and
+// rsLocatorValuesScalar.
 struct PipelineKernels {
   void (*syndromes)(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n, const std::uint8_t* roots,
                     std::int32_t parity, const GFContext_8u& gf, const LogDomain& logs);
   void (*powerSums)(std::uint8_t* values, std::int32_t count, PowerSumTerms& terms, const GFContext_8u& gf);
+  void (*locatorValues)(std::uint8_t* values, const std::uint8_t* coeffs, std::int32_t degree, std::int32_t count,
+                        std::uint32_t firstLog, const GFContext_8u& gf, const LogDomain& logs);
 };
 
 // The kernels of a level (supported or not: calling them needs support). The

@@ -36,6 +36,11 @@ void rsComputeSyndromesLanesSsse3(std::uint8_t* syndromes, const std::uint8_t* w
                                   const std::uint8_t* roots, std::int32_t parity, const GFContext_8u& gf,
                                   const LogDomain& logs);
 
+// Sixteen consecutive points in the lanes, Horner's rule a product with
+// per-lane constants by the bits of the running values.
+void rsLocatorValuesSsse3(std::uint8_t* values, const std::uint8_t* coeffs, std::int32_t degree, std::int32_t count,
+                          std::uint32_t firstLog, const GFContext_8u& gf, const LogDomain& logs);
+
 // Every term as 16 consecutive powers at once, advanced by X^16 per block.
 void rsAccumulatePowerSumsSsse3(std::uint8_t* values, std::int32_t count, PowerSumTerms& terms,
                                 const GFContext_8u& gf);

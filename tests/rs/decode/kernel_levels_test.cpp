@@ -1,8 +1,9 @@
 // Every kernel level of the byte-wise pipeline that this CPU runs gives the
 // bytes of the scalar twin: syndromes of words of every length in fields of
 // several sizes and representations (a generator whose alpha is not x among
-// them), and power sums of every count, with the bytes around each
-// destination left alone and every word ending at the end of its allocation.
+// them), power sums of every count and a locator's values at every count of
+// points, with the bytes around each destination left alone and every word
+// ending at the end of its allocation.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "frame/cpu_level.hpp"
 #include "rs/decode/rs_pipeline_kernels.hpp"
 #include "rs/decode/rs_power_sums.hpp"
+#include "rs/decode/rs_locator_values.hpp"
 #include "rs/decode/rs_syndromes.hpp"
 #include "support/fields.hpp"
 
@@ -86,6 +88,25 @@ TEST_P(KernelLevels, PowerSumsEqualTheScalarTwinsAtEveryCount) {
         voks::rsAccumulatePowerSumsScalar(expected.data() + 1, count, terms, gf);
         kernels().powerSums(actual.data() + 1, count, copy, gf);
         ASSERT_EQ(actual, expected) << "generator " << generator << " count " << count << " terms " << termCount;
+      }
+    }
+  }
+}
+
+TEST_P(KernelLevels, LocatorValuesEqualTheScalarTwinsAtEveryCount) {
+  std::mt19937 rng(13);
+  for (const std::uint32_t generator : kGenerators) {
+    const Field field(generator);
+    const GFContext_8u& gf = *field.get();
+    const voks::LogTables tables(gf);
+    for (int count = 1; count < field.q(); ++count) {
+      for (const int degree : {0, 1, 2, 5, 16, 40}) {
+        const Bytes coeffs = randomWord(rng, degree + 1, field.q(), count % 3);
+        const auto firstLog = static_cast<std::uint32_t>(field.q() - count);
+        Bytes expected(static_cast<std::size_t>(count) + 2, 0xA5), actual = expected;
+        voks::rsLocatorValuesScalar(expected.data() + 1, coeffs.data(), degree, count, firstLog, gf, tables.domain());
+        kernels().locatorValues(actual.data() + 1, coeffs.data(), degree, count, firstLog, gf, tables.domain());
+        ASSERT_EQ(actual, expected) << "generator " << generator << " count " << count << " degree " << degree;
       }
     }
   }
