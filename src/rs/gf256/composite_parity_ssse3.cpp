@@ -42,6 +42,61 @@ VOKS_TARGET_SSSE3 Vec product(const std::uint8_t* row, Vec low, Vec high) {
 
 const std::uint8_t* scalarTablesOf(std::uint8_t c) { return compositeScalarTableRows.data() + kCompositeScalarTableRow * c; }
 
+// G_u = x^(p + u) mod g, V chunks of 16 coefficients; G_u is H_(15 - u).
+template <int V>
+using Powers = Vec[16][V];
+
+template <int V>
+VOKS_TARGET_SSSE3 void storeNibbles(CompositeParityPowers& powers, int u, const Vec (&chunk)[V]) {
+  for (int c = 0; c < V; ++c) {
+    store(powers.nibbles[15 - u] + 32 * c, lowNibbles(chunk[c]));
+    store(powers.nibbles[15 - u] + 32 * c + 16, highNibbles(chunk[c]));
+  }
+}
+
+// G_(u+T) .. G_(u+2T-1) from G_u .. G_(u+T-1): G_(u+T+t) = x^T G_(u+t) mod g
+// is G_(u+t) moved up by T bytes plus its top T coefficients times
+// G_(T-1) .. G_0, the same step as a block of T message bytes. The T results
+// are independent of one another, so rounds of T = 1, 2, 4, 4, 4 make the 16
+// powers with five dependent steps instead of fifteen, at the price of 53
+// products instead of 15: worth it for short remainders only, where the
+// steps' latency and not their work sets the time.
+template <int T, int V>
+VOKS_TARGET_SSSE3 void advancePowers(Powers<V>& g, CompositeParityPowers& powers, int u) {
+  for (int t = u; t < u + T; ++t) {
+    Vec(&out)[V] = g[T + t];
+    for (int c = 0; c < V; ++c) out[c] = _mm_alignr_epi8(c + 1 < V ? g[t][c + 1] : _mm_setzero_si128(), g[t][c], T);
+    const auto top = static_cast<std::uint64_t>(_mm_cvtsi128_si64(g[t][0]));
+    for (int s = 0; s < T; ++s) {
+      const std::uint8_t* row = scalarTablesOf(static_cast<std::uint8_t>(top >> (8 * s)));
+      const std::uint8_t* h = powers.nibbles[15 - (T - 1 - s)];
+      for (int c = 0; c < V; ++c)
+        out[c] = _mm_xor_si128(out[c], product(row, load(h + 32 * c), load(h + 32 * c + 16)));
+    }
+    storeNibbles(powers, T + t, out);
+  }
+}
+
+template <int V>
+VOKS_TARGET_SSSE3 void powersOf(CompositeParityPowers& powers, const CompositeParityCode& code) {
+  alignas(16) std::uint8_t generator[16 * V];
+  std::memset(generator + 16 * (V - 1), 0, 16);
+  std::memcpy(generator, code.generator, static_cast<std::size_t>(code.parity));
+  const NibbleImages phi = imagesAt(code.toComposite);
+  Powers<V> g;
+  for (int c = 0; c < V; ++c) g[0][c] = apply(phi, load(generator + 16 * c));  // x^p mod g: g below its top
+  storeNibbles(powers, 0, g[0]);
+  if constexpr (V <= 2) {
+    advancePowers<1>(g, powers, 0);
+    advancePowers<2>(g, powers, 0);
+    advancePowers<4>(g, powers, 0);
+    advancePowers<4>(g, powers, 4);
+    advancePowers<4>(g, powers, 8);
+  } else {
+    for (int u = 0; u < 15; ++u) advancePowers<1>(g, powers, u);
+  }
+}
+
 // One block of message bytes into the remainder r (V registers, highest
 // power first). Short remainders keep two sums so that the 16 products do
 // not form one chain of additions.
@@ -96,34 +151,18 @@ constexpr std::array<ParityOfBlocks, sizeof...(V)> parityOfBlocksBySize(std::int
   return {&parityOfBlocks<V + 1>...};
 }
 
+using PowersOf = void (*)(CompositeParityPowers&, const CompositeParityCode&);
+
+template <int... V>
+constexpr std::array<PowersOf, sizeof...(V)> powersOfBySize(std::integer_sequence<int, V...>) {
+  return {&powersOf<V + 1>...};
+}
+
 }  // namespace
 
-VOKS_TARGET_SSSE3 void ssse3CompositeParityPowers(CompositeParityPowers& powers, const CompositeParityCode& code) {
-  const std::int32_t p = code.parity;
-  const int chunks = (p + 15) / 16;
-  alignas(16) std::uint8_t g[256];
-  std::memset(g + 16 * (chunks - 1), 0, 16);
-  std::memcpy(g, code.generator, static_cast<std::size_t>(p));
-  const NibbleImages phi = imagesAt(code.toComposite);
-  Vec gLow[16], gHigh[16], power[17];
-  for (int c = 0; c < chunks; ++c) {
-    power[c] = apply(phi, load(g + 16 * c));
-    gLow[c] = lowNibbles(power[c]);
-    gHigh[c] = highNibbles(power[c]);
-  }
-  power[chunks] = _mm_setzero_si128();
-  // H_15 = x^p mod g is g below its top; each next power is the last moved
-  // up by one, its top coefficient folded back in by g.
-  for (int s = 15;; --s) {
-    for (int c = 0; c < chunks; ++c) {
-      store(powers.nibbles[s] + 32 * c, lowNibbles(power[c]));
-      store(powers.nibbles[s] + 32 * c + 16, highNibbles(power[c]));
-    }
-    if (s == 0) break;
-    const std::uint8_t* top = scalarTablesOf(static_cast<std::uint8_t>(_mm_cvtsi128_si32(power[0])));
-    for (int c = 0; c < chunks; ++c)
-      power[c] = _mm_xor_si128(_mm_alignr_epi8(power[c + 1], power[c], 1), product(top, gLow[c], gHigh[c]));
-  }
+void ssse3CompositeParityPowers(CompositeParityPowers& powers, const CompositeParityCode& code) {
+  static constexpr auto kBySize = powersOfBySize(std::make_integer_sequence<int, 16>{});
+  kBySize[static_cast<std::size_t>((code.parity + 15) / 16 - 1)](powers, code);
 }
 
 void ssse3CompositeParity(std::uint8_t* parity, const std::uint8_t* message, std::int32_t k,
