@@ -23,7 +23,7 @@
 namespace voks {
 
 struct CompositeParityCode {
-  const std::uint8_t* generator;     // g_(p-1), ..., g_0 in the field's bytes (g is monic)
+  const std::uint8_t* generator;     // g_0, ..., g_(p-1) in the field's bytes (g is monic)
   std::int32_t parity;               // p, 1 .. 254
   const std::uint8_t* toComposite;   // 32 bytes: phi of the 16 low nibble values, then of the 16 high ones
   const std::uint8_t* fromComposite; // 32 bytes: the same for the inverse of phi

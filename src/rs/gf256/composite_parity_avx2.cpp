@@ -67,7 +67,7 @@ VOKS_TARGET_AVX2 void addProduct(Wide (&sum)[V], const std::uint64_t (&x)[2], in
 // spreads the 16 products over several sums (short chains of additions, as
 // many as the registers hold).
 template <int V>
-VOKS_TARGET_AVX2 void addBlock(Half (&r)[V], Half block, const CompositeParityPowers& powers,
+[[gnu::always_inline]] VOKS_TARGET_AVX2 inline void addBlock(Half (&r)[V], Half block, const CompositeParityPowers& powers,
                                const NibbleImages& phi) {
   constexpr int kChains = V == 1 ? 4 : V == 2 ? 2 : 1;
   const Half top = _mm_xor_si128(apply(phi, block), r[0]);

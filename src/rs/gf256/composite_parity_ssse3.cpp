@@ -57,10 +57,10 @@ VOKS_TARGET_SSSE3 void storeNibbles(CompositeParityPowers& powers, int u, const 
 // G_(u+T) .. G_(u+2T-1) from G_u .. G_(u+T-1): G_(u+T+t) = x^T G_(u+t) mod g
 // is G_(u+t) moved up by T bytes plus its top T coefficients times
 // G_(T-1) .. G_0, the same step as a block of T message bytes. The T results
-// are independent of one another, so rounds of T = 1, 2, 4, 4, 4 make the 16
-// powers with five dependent steps instead of fifteen, at the price of 53
-// products instead of 15: worth it for short remainders only, where the
-// steps' latency and not their work sets the time.
+// are independent of one another: with T = 2 the 16 powers take eight
+// dependent steps instead of fifteen, for 29 products instead of 15. That
+// pays for short remainders only, where the steps' latency and not their
+// work sets the time.
 template <int T, int V>
 VOKS_TARGET_SSSE3 void advancePowers(Powers<V>& g, CompositeParityPowers& powers, int u) {
   for (int t = u; t < u + T; ++t) {
@@ -79,21 +79,22 @@ VOKS_TARGET_SSSE3 void advancePowers(Powers<V>& g, CompositeParityPowers& powers
 
 template <int V>
 VOKS_TARGET_SSSE3 void powersOf(CompositeParityPowers& powers, const CompositeParityCode& code) {
-  alignas(16) std::uint8_t generator[16 * V];
-  std::memset(generator + 16 * (V - 1), 0, 16);
-  std::memcpy(generator, code.generator, static_cast<std::size_t>(code.parity));
+  // x^p mod g is g below its top, from the highest power down: chunk c is
+  // the 16 coefficients that end at p - 1 - 16 c, reversed, with zeros
+  // below g_0.
+  const std::int32_t p = code.parity;
+  alignas(16) std::uint8_t generator[16 + 16 * V] = {};
+  std::memcpy(generator + 16, code.generator, static_cast<std::size_t>(p));
+  const Vec reverse = _mm_setr_epi8(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
   const NibbleImages phi = imagesAt(code.toComposite);
   Powers<V> g;
-  for (int c = 0; c < V; ++c) g[0][c] = apply(phi, load(generator + 16 * c));  // x^p mod g: g below its top
+  for (int c = 0; c < V; ++c) g[0][c] = apply(phi, _mm_shuffle_epi8(loadAnywhere(generator + p - 16 * c), reverse));
   storeNibbles(powers, 0, g[0]);
-  if constexpr (V <= 2) {
-    advancePowers<1>(g, powers, 0);
-    advancePowers<2>(g, powers, 0);
-    advancePowers<4>(g, powers, 0);
-    advancePowers<4>(g, powers, 4);
-    advancePowers<4>(g, powers, 8);
+  advancePowers<1>(g, powers, 0);
+  if constexpr (V <= 4) {
+    for (int u = 0; u < 14; u += 2) advancePowers<2>(g, powers, u);
   } else {
-    for (int u = 0; u < 15; ++u) advancePowers<1>(g, powers, u);
+    for (int u = 1; u < 15; ++u) advancePowers<1>(g, powers, u);
   }
 }
 
