@@ -5,59 +5,39 @@
 // compiled for AVX2 (see composite_kernels_avx2.cpp).
 #include <immintrin.h>
 
-#include <array>
-#include <cstring>
-#include <utility>
+#define VOKS_PARITY_TARGET [[gnu::target("avx2")]]
 
-#include "rs/gf256/composite_parity.hpp"
-#include "rs/gf256/composite_scalar_tables.hpp"
-
-#define VOKS_TARGET_AVX2 [[gnu::target("avx2")]]
+#include "rs/gf256/composite_parity_level.hpp"
 
 namespace voks {
 namespace {
 
 using Wide = __m256i;
-using Half = __m128i;
 
-VOKS_TARGET_AVX2 Half loadHalf(const std::uint8_t* p) { return _mm_load_si128(reinterpret_cast<const Half*>(p)); }
-VOKS_TARGET_AVX2 Half loadHalfAnywhere(const std::uint8_t* p) {
-  return _mm_loadu_si128(reinterpret_cast<const Half*>(p));
-}
-VOKS_TARGET_AVX2 Wide load(const std::uint8_t* p) { return _mm256_load_si256(reinterpret_cast<const Wide*>(p)); }
-
-// A linear map of bytes given by the images of the low and the high nibbles.
-struct NibbleImages {
-  Half low, high;
-};
-
-VOKS_TARGET_AVX2 NibbleImages imagesAt(const std::uint8_t* images) {
-  return {loadHalf(images), loadHalf(images + 16)};
-}
-VOKS_TARGET_AVX2 Half apply(const NibbleImages& map, Half v) {
-  const Half nibbles = _mm_set1_epi8(0x0F);
-  return _mm_xor_si128(_mm_shuffle_epi8(map.low, _mm_and_si128(v, nibbles)),
-                       _mm_shuffle_epi8(map.high, _mm_and_si128(_mm_srli_epi16(v, 4), nibbles)));
+VOKS_PARITY_TARGET Wide loadWide(const std::uint8_t *p) {
+  return _mm256_load_si256(reinterpret_cast<const Wide *>(p));
 }
 
 // Keeps the additions into a sum in program order: regrouped into a tree,
 // they hold every product of a block at once and spill registers. (Long
 // remainders are faster left to the compiler.)
-VOKS_TARGET_AVX2 void inOrder(Wide& sum) { asm("" : "+x"(sum)); }
-
-const std::uint8_t* scalarTablesOf(std::uint8_t c) { return compositeScalarTableRows.data() + kCompositeScalarTableRow * c; }
+VOKS_PARITY_TARGET void inOrder(Wide &sum) { asm("" : "+x"(sum)); }
 
 // sum += X_s H_s, both halves of the product: a scalar row as one 256-bit
 // register holds the low table in its low half and the high table in its
 // high half, just as a chunk of powers holds the low and the high nibbles.
 // The bytes of X come out of two 64-bit halves by independent shifts.
 template <int V>
-VOKS_TARGET_AVX2 void addProduct(Wide (&sum)[V], const std::uint64_t (&x)[2], int s,
-                                 const CompositeParityPowers& powers) {
-  const Wide tables = load(scalarTablesOf(static_cast<std::uint8_t>(x[s / 8] >> (8 * (s % 8)))));
+VOKS_PARITY_TARGET void addProduct(Wide (&sum)[V], const std::uint64_t (&x)[2],
+                                   int s, const CompositeParityPowers &powers) {
+  const Wide tables = loadWide(
+      scalarTablesOf(static_cast<std::uint8_t>(x[s / 8] >> (8 * (s % 8)))));
   for (int v = 0; v < V; ++v) {
-    sum[v] = _mm256_xor_si256(sum[v], _mm256_shuffle_epi8(tables, load(powers.nibbles[s] + 32 * v)));
-    if constexpr (V <= 2) inOrder(sum[v]);
+    sum[v] = _mm256_xor_si256(
+        sum[v],
+        _mm256_shuffle_epi8(tables, loadWide(powers.nibbles[s] + 32 * v)));
+    if constexpr (V <= 2)
+      inOrder(sum[v]);
   }
 }
 
@@ -67,64 +47,41 @@ VOKS_TARGET_AVX2 void addProduct(Wide (&sum)[V], const std::uint64_t (&x)[2], in
 // spreads the 16 products over several sums (short chains of additions, as
 // many as the registers hold).
 template <int V>
-[[gnu::always_inline]] VOKS_TARGET_AVX2 inline void addBlock(Half (&r)[V], Half block, const CompositeParityPowers& powers,
-                               const NibbleImages& phi) {
+[[gnu::always_inline]] VOKS_PARITY_TARGET inline void
+addBlock(Vec (&r)[V], Vec block, const CompositeParityPowers &powers,
+         const NibbleImages &phi) {
   constexpr int kChains = V == 1 ? 4 : V == 2 ? 2 : 1;
-  const Half top = _mm_xor_si128(apply(phi, block), r[0]);
-  const std::uint64_t x[2] = {static_cast<std::uint64_t>(_mm_cvtsi128_si64(top)),
-                              static_cast<std::uint64_t>(_mm_extract_epi64(top, 1))};
+  const Vec top = _mm_xor_si128(apply(phi, block), r[0]);
+  const std::uint64_t x[2] = {
+      static_cast<std::uint64_t>(_mm_cvtsi128_si64(top)),
+      static_cast<std::uint64_t>(_mm_extract_epi64(top, 1))};
   Wide a[V], b[V], c[V], d[V];
-  for (int v = 0; v < V; ++v) a[v] = b[v] = c[v] = d[v] = _mm256_setzero_si256();
+  for (int v = 0; v < V; ++v)
+    a[v] = b[v] = c[v] = d[v] = _mm256_setzero_si256();
   for (int s = 0; s < 16; s += kChains) {
     addProduct(a, x, s, powers);
-    if constexpr (kChains >= 2) addProduct(b, x, s + 1, powers);
+    if constexpr (kChains >= 2)
+      addProduct(b, x, s + 1, powers);
     if constexpr (kChains == 4) {
       addProduct(c, x, s + 2, powers);
       addProduct(d, x, s + 3, powers);
     }
   }
   for (int v = 0; v < V; ++v) {
-    const Wide both = _mm256_xor_si256(_mm256_xor_si256(a[v], b[v]), _mm256_xor_si256(c[v], d[v]));
-    const Half moved = v + 1 < V ? r[v + 1] : _mm_setzero_si128();
-    r[v] = _mm_xor_si128(moved, _mm_xor_si128(_mm256_castsi256_si128(both), _mm256_extracti128_si256(both, 1)));
+    const Wide both = _mm256_xor_si256(_mm256_xor_si256(a[v], b[v]),
+                                       _mm256_xor_si256(c[v], d[v]));
+    const Vec moved = v + 1 < V ? r[v + 1] : _mm_setzero_si128();
+    r[v] =
+        _mm_xor_si128(moved, _mm_xor_si128(_mm256_castsi256_si128(both),
+                                           _mm256_extracti128_si256(both, 1)));
   }
 }
 
-template <int V>
-VOKS_TARGET_AVX2 void parityOfBlocks(std::uint8_t* parity, const std::uint8_t* message, std::int32_t k,
-                                     const CompositeParityCode& code, const CompositeParityPowers& powers) {
-  const NibbleImages phi = imagesAt(code.toComposite);
-  Half r[V];
-  for (Half& v : r) v = _mm_setzero_si128();
-  const std::int32_t head = k % 16;
-  if (head != 0) {
-    alignas(16) std::uint8_t first[16] = {};
-    std::memcpy(first + 16 - head, message, static_cast<std::size_t>(head));
-    addBlock(r, loadHalf(first), powers, phi);
-  }
-  for (std::int32_t i = head; i < k; i += 16) addBlock(r, loadHalfAnywhere(message + i), powers, phi);
-  const NibbleImages inverse = imagesAt(code.fromComposite);
-  alignas(16) std::uint8_t out[16 * V];
-  for (int v = 0; v < V; ++v) _mm_store_si128(reinterpret_cast<Half*>(out + 16 * v), apply(inverse, r[v]));
-  std::memcpy(parity, out, static_cast<std::size_t>(code.parity));
+} // namespace
+
+void avx2CompositeParity(std::uint8_t *parity, const std::uint8_t *message,
+                         std::int32_t k, const CompositeParityCode &code) {
+  parityOfMessage(parity, message, k, code);
 }
 
-using ParityOfBlocks = void (*)(std::uint8_t*, const std::uint8_t*, std::int32_t, const CompositeParityCode&,
-                                const CompositeParityPowers&);
-
-template <int... V>
-constexpr std::array<ParityOfBlocks, sizeof...(V)> parityOfBlocksBySize(std::integer_sequence<int, V...>) {
-  return {&parityOfBlocks<V + 1>...};
-}
-
-}  // namespace
-
-void avx2CompositeParity(std::uint8_t* parity, const std::uint8_t* message, std::int32_t k,
-                         const CompositeParityCode& code) {
-  static constexpr auto kBySize = parityOfBlocksBySize(std::make_integer_sequence<int, 16>{});
-  CompositeParityPowers powers;
-  ssse3CompositeParityPowers(powers, code);
-  kBySize[static_cast<std::size_t>((code.parity + 15) / 16 - 1)](parity, message, k, code, powers);
-}
-
-}  // namespace voks
+} // namespace voks

@@ -5,10 +5,12 @@
 namespace voks {
 namespace {
 
-consteval std::array<std::uint8_t, 256 * kCompositeScalarTableRow> everyScalarTable() {
+consteval std::array<std::uint8_t, 256 * kCompositeScalarTableRow>
+everyScalarTable() {
   std::array<std::uint8_t, 256 * kCompositeScalarTableRow> rows{};
   for (unsigned c = 0; c < 256; ++c) {
-    const CompositeScalarTables tables = compositeScalarTablesOf(static_cast<std::uint8_t>(c));
+    const CompositeScalarTables tables =
+        compositeScalarTablesOf(static_cast<std::uint8_t>(c));
     for (unsigned v = 0; v < 16; ++v) {
       rows[kCompositeScalarTableRow * c + v] = tables.low[v];
       rows[kCompositeScalarTableRow * c + 16 + v] = tables.high[v];
@@ -17,9 +19,10 @@ consteval std::array<std::uint8_t, 256 * kCompositeScalarTableRow> everyScalarTa
   return rows;
 }
 
-}  // namespace
+} // namespace
 
-alignas(32) const std::array<std::uint8_t, 256 * kCompositeScalarTableRow> compositeScalarTableRows =
+alignas(32) const std::array<
+    std::uint8_t, 256 *kCompositeScalarTableRow> compositeScalarTableRows =
     everyScalarTable();
 
-}  // namespace voks
+} // namespace voks
