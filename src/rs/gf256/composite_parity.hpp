@@ -23,23 +23,21 @@
 namespace voks {
 
 struct CompositeParityCode {
-  const std::uint8_t
-      *generator;      // g_0, ..., g_(p-1) in the field's bytes (g is monic)
-  std::int32_t parity; // p, 1 .. 254
-  const std::uint8_t *toComposite; // 32 bytes: phi of the 16 low nibble values,
-                                   // then of the 16 high ones
-  const std::uint8_t
-      *fromComposite; // 32 bytes: the same for the inverse of phi
+  const std::uint8_t* generator;      // g_0, ..., g_(p-1) in the field's bytes (g is monic)
+  std::int32_t parity;                // p, 1 .. 254
+  const std::uint8_t* toComposite;    // 32 bytes: phi of the 16 low nibble values,
+                                      // then of the 16 high ones
+  const std::uint8_t* fromComposite;  // 32 bytes: the same for the inverse of phi
 };
 
 // parity[0 .. p-1] := x^p m(x) mod g in the field's own bytes, highest power
 // first, for the message's k >= 1 field bytes (highest power first). Writes
 // exactly p bytes and reads exactly k; the two may lie anywhere and must not
 // overlap.
-void ssse3CompositeParity(std::uint8_t *parity, const std::uint8_t *message,
-                          std::int32_t k, const CompositeParityCode &code);
-void avx2CompositeParity(std::uint8_t *parity, const std::uint8_t *message,
-                         std::int32_t k, const CompositeParityCode &code);
+void ssse3CompositeParity(std::uint8_t* parity, const std::uint8_t* message, std::int32_t k,
+                          const CompositeParityCode& code);
+void avx2CompositeParity(std::uint8_t* parity, const std::uint8_t* message, std::int32_t k,
+                         const CompositeParityCode& code);
 
 // The nibbles of H_s (see above), in row s: for each chunk of 16
 // coefficients (highest powers first) their 16 low nibbles, then their 16
@@ -48,7 +46,6 @@ void avx2CompositeParity(std::uint8_t *parity, const std::uint8_t *message,
 struct CompositeParityPowers {
   alignas(32) std::uint8_t nibbles[16][512];
 };
-void ssse3CompositeParityPowers(CompositeParityPowers &powers,
-                                const CompositeParityCode &code);
+void ssse3CompositeParityPowers(CompositeParityPowers& powers, const CompositeParityCode& code);
 
-} // namespace voks
+}  // namespace voks

@@ -5,12 +5,10 @@
 namespace voks {
 namespace {
 
-consteval std::array<std::uint8_t, 256 * kCompositeScalarTableRow>
-everyScalarTable() {
+consteval std::array<std::uint8_t, 256 * kCompositeScalarTableRow> everyScalarTable() {
   std::array<std::uint8_t, 256 * kCompositeScalarTableRow> rows{};
   for (unsigned c = 0; c < 256; ++c) {
-    const CompositeScalarTables tables =
-        compositeScalarTablesOf(static_cast<std::uint8_t>(c));
+    const CompositeScalarTables tables = compositeScalarTablesOf(static_cast<std::uint8_t>(c));
     for (unsigned v = 0; v < 16; ++v) {
       rows[kCompositeScalarTableRow * c + v] = tables.low[v];
       rows[kCompositeScalarTableRow * c + 16 + v] = tables.high[v];
@@ -19,10 +17,9 @@ everyScalarTable() {
   return rows;
 }
 
-} // namespace
+}  // namespace
 
-alignas(32) const std::array<
-    std::uint8_t, 256 *kCompositeScalarTableRow> compositeScalarTableRows =
+alignas(32) const std::array<std::uint8_t, 256 * kCompositeScalarTableRow> compositeScalarTableRows =
     everyScalarTable();
 
-} // namespace voks
+}  // namespace voks

@@ -16,7 +16,6 @@ namespace voks {
 inline constexpr std::size_t kCompositeScalarTableRow = 32;
 
 // 8 KB, 32-byte aligned, rows of kCompositeScalarTableRow bytes.
-extern const std::array<std::uint8_t, 256 * kCompositeScalarTableRow>
-    compositeScalarTableRows;
+extern const std::array<std::uint8_t, 256 * kCompositeScalarTableRow> compositeScalarTableRows;
 
-} // namespace voks
+}  // namespace voks

@@ -19,16 +19,12 @@ namespace voks {
 inline constexpr std::size_t kGf256CatalogRowCount = 30;
 
 struct Gf256CatalogRow {
-  std::uint32_t generator;         // the polynomial as a bit mask, 0x100..0x1FF
-  const std::uint8_t *toComposite; // 8 vectors of 16 bytes, vector j 16 copies
-                                   // of phi(x^j); 16-byte aligned
-  const std::uint8_t *compositeExp; // 256 bytes, entry i = beta^i (entry 255 =
-                                    // 1); 16-byte aligned
-  const std::uint8_t
-      *compositeLog; // 256 bytes, entry beta^i = i for i < 255, entry 0 = 0xFF
-  const std::uint8_t *nibbleImages; // 64 bytes, 16-byte aligned: phi of the 16
-                                    // values of a low nibble, of a high nibble,
-                                    // then the same for the inverse of phi
+  std::uint32_t generator;           // the polynomial as a bit mask, 0x100..0x1FF
+  const std::uint8_t* toComposite;   // 8 vectors of 16 bytes, vector j 16 copies of phi(x^j); 16-byte aligned
+  const std::uint8_t* compositeExp;  // 256 bytes, entry i = beta^i (entry 255 = 1); 16-byte aligned
+  const std::uint8_t* compositeLog;  // 256 bytes, entry beta^i = i for i < 255, entry 0 = 0xFF
+  const std::uint8_t* nibbleImages;  // 64 bytes, 16-byte aligned: phi of the 16 values of a low nibble, of a
+                                     // high nibble, then the same for the inverse of phi
 };
 
 // Rows in increasing order of generator mask.
@@ -36,6 +32,6 @@ extern const std::array<Gf256CatalogRow, kGf256CatalogRowCount> gf256Catalog;
 
 // The row of a generator mask, or null when the mask is not catalogued
 // (every mask below 0x100, of a field with m < 8, is not).
-const Gf256CatalogRow *gf256FindCatalogRow(std::uint32_t generatorMask);
+const Gf256CatalogRow* gf256FindCatalogRow(std::uint32_t generatorMask);
 
-} // namespace voks
+}  // namespace voks

@@ -6,14 +6,11 @@
 
 namespace voks {
 
-void rsAcceleratedParityOf(std::uint8_t *parity, const std::uint8_t *message,
-                           std::int32_t k, const PolyGF_8u &generator,
-                           const Gf256CatalogRow &row, CpuLevel level) {
-  const CompositeParityCode code{generator.coeffs, generator.degree,
-                                 row.nibbleImages, row.nibbleImages + 32};
-  if (level == CpuLevel::avx2)
-    return avx2CompositeParity(parity, message, k, code);
+void rsAcceleratedParityOf(std::uint8_t* parity, const std::uint8_t* message, std::int32_t k,
+                           const PolyGF_8u& generator, const Gf256CatalogRow& row, CpuLevel level) {
+  const CompositeParityCode code{generator.coeffs, generator.degree, row.nibbleImages, row.nibbleImages + 32};
+  if (level == CpuLevel::avx2) return avx2CompositeParity(parity, message, k, code);
   ssse3CompositeParity(parity, message, k, code);
 }
 
-} // namespace voks
+}  // namespace voks

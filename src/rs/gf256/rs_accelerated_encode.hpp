@@ -12,8 +12,7 @@ namespace voks {
 
 // As rsParityOf (rs/encode/rs_parity_register.hpp), for a generator over the
 // field of the catalogue row, at level ssse3 or avx2: the same bytes.
-void rsAcceleratedParityOf(std::uint8_t *parity, const std::uint8_t *message,
-                           std::int32_t k, const PolyGF_8u &generator,
-                           const Gf256CatalogRow &row, CpuLevel level);
+void rsAcceleratedParityOf(std::uint8_t* parity, const std::uint8_t* message, std::int32_t k,
+                           const PolyGF_8u& generator, const Gf256CatalogRow& row, CpuLevel level);
 
-} // namespace voks
+}  // namespace voks

@@ -19,7 +19,7 @@ struct TabledRow {
   std::uint32_t mask;
   bool primitive;
   std::uint8_t alpha, beta;
-  std::array<std::uint8_t, 8> phi; // phi(x^0) .. phi(x^7)
+  std::array<std::uint8_t, 8> phi;  // phi(x^0) .. phi(x^7)
 };
 
 constexpr TabledRow kTabledRows[] = {
@@ -62,8 +62,7 @@ struct GeneratedRow {
 
 std::uint8_t compositePow(std::uint8_t c, std::uint64_t e) {
   std::uint8_t power = 1;
-  for (std::uint64_t i = 0; i < e; ++i)
-    power = voks_test::compositeMulSlow(power, c);
+  for (std::uint64_t i = 0; i < e; ++i) power = voks_test::compositeMulSlow(power, c);
   return power;
 }
 
@@ -72,53 +71,43 @@ std::uint8_t compositePow(std::uint8_t c, std::uint64_t e) {
 std::uint64_t minimalPolynomial(std::uint64_t alpha, std::uint64_t mask) {
   for (std::uint64_t f = 0x100; f < 0x200; ++f) {
     std::uint64_t value = 0;
-    for (int i = 8; i >= 0; --i)
-      value = voks_test::binaryMulMod(value, alpha, mask) ^ ((f >> i) & 1);
-    if (value == 0)
-      return f;
+    for (int i = 8; i >= 0; --i) value = voks_test::binaryMulMod(value, alpha, mask) ^ ((f >> i) & 1);
+    if (value == 0) return f;
   }
   return 0;
 }
 
 bool isCompositeRoot(std::uint8_t c, std::uint64_t f) {
   std::uint8_t value = 0;
-  for (int i = 8; i >= 0; --i)
-    value = voks_test::compositeMulSlow(value, c) ^
-            static_cast<std::uint8_t>((f >> i) & 1);
+  for (int i = 8; i >= 0; --i) value = voks_test::compositeMulSlow(value, c) ^ static_cast<std::uint8_t>((f >> i) & 1);
   return value == 0;
 }
 
 GeneratedRow generateRow(std::uint64_t mask) {
   GeneratedRow row{};
   row.alpha = 2;
-  while (voks_test::binaryOrder(row.alpha, mask) != 255)
-    ++row.alpha;
+  while (voks_test::binaryOrder(row.alpha, mask) != 255) ++row.alpha;
   const std::uint64_t f = minimalPolynomial(row.alpha, mask);
-  while (!isCompositeRoot(row.beta, f))
-    ++row.beta;
+  while (!isCompositeRoot(row.beta, f)) ++row.beta;
   for (std::size_t j = 0; j < 8; ++j) {
     std::uint64_t power = 1, log = 0;
-    for (; power != (std::uint64_t{1} << j); ++log)
-      power = voks_test::binaryMulMod(power, row.alpha, mask);
+    for (; power != (std::uint64_t{1} << j); ++log) power = voks_test::binaryMulMod(power, row.alpha, mask);
     row.phi[j] = compositePow(row.beta, log);
   }
   return row;
 }
 
-std::uint8_t phiByBits(const std::array<std::uint8_t, 8> &phi, unsigned a) {
+std::uint8_t phiByBits(const std::array<std::uint8_t, 8>& phi, unsigned a) {
   std::uint8_t image = 0;
   for (std::size_t j = 0; j < 8; ++j)
-    if (((a >> j) & 1) != 0)
-      image ^= phi[j];
+    if (((a >> j) & 1) != 0) image ^= phi[j];
   return image;
 }
 
-bool isAligned16(const void *p) {
-  return reinterpret_cast<std::uintptr_t>(p) % 16 == 0;
-}
+bool isAligned16(const void* p) { return reinterpret_cast<std::uintptr_t>(p) % 16 == 0; }
 
 TEST(Gf256Catalog, TheRuleGivesTheTabledRows) {
-  for (const TabledRow &tabled : kTabledRows) {
+  for (const TabledRow& tabled : kTabledRows) {
     SCOPED_TRACE(tabled.mask);
     const GeneratedRow row = generateRow(tabled.mask);
     EXPECT_EQ(row.alpha, tabled.alpha);
@@ -129,40 +118,31 @@ TEST(Gf256Catalog, TheRuleGivesTheTabledRows) {
 }
 
 TEST(Gf256Catalog, EveryRowMapsItsFieldOntoTheCompositeTables) {
-  for (const TabledRow &tabled : kTabledRows) {
+  for (const TabledRow& tabled : kTabledRows) {
     SCOPED_TRACE(tabled.mask);
-    const voks::Gf256CatalogRow *row = voks::gf256FindCatalogRow(tabled.mask);
+    const voks::Gf256CatalogRow* row = voks::gf256FindCatalogRow(tabled.mask);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->generator, tabled.mask);
     ASSERT_TRUE(isAligned16(row->toComposite));
     ASSERT_TRUE(isAligned16(row->compositeExp));
-    for (std::size_t i = 0; i < 128; ++i)
-      ASSERT_EQ(row->toComposite[i], tabled.phi[i / 16]) << i;
+    for (std::size_t i = 0; i < 128; ++i) ASSERT_EQ(row->toComposite[i], tabled.phi[i / 16]) << i;
     EXPECT_EQ(row->compositeExp[1], tabled.beta);
 
     const voks_test::Field field(tabled.mask);
-    const std::uint8_t *expTable = field.get()->expTable;
-    const std::uint8_t *logTable = field.get()->logTable;
+    const std::uint8_t* expTable = field.get()->expTable;
+    const std::uint8_t* logTable = field.get()->logTable;
     ASSERT_EQ(field.get()->primitive, tabled.alpha);
-    for (unsigned a = 1; a < 256; ++a)
-      ASSERT_EQ(row->compositeLog[phiByBits(tabled.phi, a)], logTable[a]) << a;
-    for (std::size_t i = 0; i < 256; ++i)
-      ASSERT_EQ(row->compositeExp[i], phiByBits(tabled.phi, expTable[i])) << i;
-    // The same conventions as a field context's tables: exp[255] = 1, log[0] =
-    // 255.
+    for (unsigned a = 1; a < 256; ++a) ASSERT_EQ(row->compositeLog[phiByBits(tabled.phi, a)], logTable[a]) << a;
+    for (std::size_t i = 0; i < 256; ++i) ASSERT_EQ(row->compositeExp[i], phiByBits(tabled.phi, expTable[i])) << i;
+    // The same conventions as a field context's tables: exp[255] = 1, log[0] = 255.
     EXPECT_EQ(row->compositeExp[255], expTable[255]);
     EXPECT_EQ(row->compositeLog[0], logTable[0]);
     // phi and its inverse, nibble by nibble: a = images[a0] ^ images[16 + a1].
     ASSERT_TRUE(isAligned16(row->nibbleImages));
     for (unsigned a = 0; a < 256; ++a) {
       const std::uint8_t phiOfA = phiByBits(tabled.phi, a);
-      ASSERT_EQ(row->nibbleImages[a & 15] ^ row->nibbleImages[16 + (a >> 4)],
-                phiOfA)
-          << a;
-      ASSERT_EQ(row->nibbleImages[32 + (phiOfA & 15)] ^
-                    row->nibbleImages[48 + (phiOfA >> 4)],
-                a)
-          << a;
+      ASSERT_EQ(row->nibbleImages[a & 15] ^ row->nibbleImages[16 + (a >> 4)], phiOfA) << a;
+      ASSERT_EQ(row->nibbleImages[32 + (phiOfA & 15)] ^ row->nibbleImages[48 + (phiOfA >> 4)], a) << a;
     }
   }
   EXPECT_EQ(voks::gf256Catalog.size(), std::size(kTabledRows));
@@ -170,9 +150,8 @@ TEST(Gf256Catalog, EveryRowMapsItsFieldOntoTheCompositeTables) {
 
 TEST(Gf256Catalog, FindsOnlyItsOwnMasks) {
   EXPECT_NE(voks::gf256FindCatalogRow(0x11D), voks::gf256FindCatalogRow(0x12D));
-  for (std::uint32_t mask :
-       {0x0u, 0x89u, 0xFFu, 0x11Cu, 0x100u, 0x200u, 0x11D00u})
+  for (std::uint32_t mask : {0x0u, 0x89u, 0xFFu, 0x11Cu, 0x100u, 0x200u, 0x11D00u})
     EXPECT_EQ(voks::gf256FindCatalogRow(mask), nullptr) << mask;
 }
 
-} // namespace
+}  // namespace
