@@ -152,6 +152,7 @@ constexpr std::array<Gf256CatalogRow, kGf256CatalogRowCount> gf256Catalog =
     makeCatalog(std::make_index_sequence<kGf256CatalogRowCount>{});
 
 const Gf256CatalogRow* gf256FindCatalogRow(std::uint32_t generatorMask) {
+  if (generatorMask < 0x100) return nullptr;  // a field with m < 8: no search
   for (const Gf256CatalogRow& row : gf256Catalog)
     if (row.generator == generatorMask) return &row;
   return nullptr;
