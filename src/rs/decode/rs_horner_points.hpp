@@ -14,7 +14,7 @@ namespace voks {
 // look-ups overlap. pointLog gives logarithms of at most q - 1.
 template <std::int32_t G, std::int32_t Stride, typename PointLog>
 inline void evaluateAtPoints(std::uint8_t* values, const std::uint8_t* c, std::int32_t degree, std::int32_t j,
-                      const PointLog& pointLog, const LogDomain& logs) {
+                             const PointLog& pointLog, const LogDomain& logs) {
   const std::int32_t top = degree - degree % Stride;
   std::uint16_t logX[G];
   std::uint8_t v[G];
@@ -30,7 +30,7 @@ inline void evaluateAtPoints(std::uint8_t* values, const std::uint8_t* c, std::i
 // The points 0 .. count - 1 in groups of 4, then of 2 and 1.
 template <std::int32_t G, std::int32_t Stride = 1, typename PointLog>
 inline void evaluateAll(std::uint8_t* values, const std::uint8_t* c, std::int32_t degree, std::int32_t first,
-                 std::int32_t count, const PointLog& pointLog, const LogDomain& logs) {
+                        std::int32_t count, const PointLog& pointLog, const LogDomain& logs) {
   std::int32_t j = first;
   for (; j + G <= count; j += G) evaluateAtPoints<G, Stride>(values, c, degree, j, pointLog, logs);
   if constexpr (G > 1) evaluateAll<G / 2, Stride>(values, c, degree, j, count, pointLog, logs);

@@ -7,8 +7,7 @@
 namespace voks {
 namespace {
 
-constexpr PipelineKernels kScalarKernels{rsComputeSyndromesScalar, rsAccumulatePowerSumsScalar,
-                                         rsLocatorValuesScalar};
+constexpr PipelineKernels kScalarKernels{rsComputeSyndromesScalar, rsAccumulatePowerSumsScalar, rsLocatorValuesScalar};
 #if VOKS_HAVE_SSSE3_KERNELS
 constexpr PipelineKernels kSsse3Kernels{rsComputeSyndromesSsse3, rsAccumulatePowerSumsSsse3, rsLocatorValuesSsse3};
 #endif

@@ -16,9 +16,7 @@ std::uint8_t* logsStart(const RSDecodeContext_8u& rs) { return rs.rootTable + rs
 // The table start is 16-byte aligned, so its 16-bit entries are too.
 std::uint16_t* logTable(const RSDecodeContext_8u& rs) { return reinterpret_cast<std::uint16_t*>(logsStart(rs)); }
 
-std::uint8_t* expTable(const RSDecodeContext_8u& rs) {
-  return logsStart(rs) + 2 * rsLogTableEntries(rs.field->q);
-}
+std::uint8_t* expTable(const RSDecodeContext_8u& rs) { return logsStart(rs) + 2 * rsLogTableEntries(rs.field->q); }
 
 LogDomain contextDomain(const RSDecodeContext_8u& rs, std::optional<LogTables>& local) {
   if (rsContextHoldsLogs(rs)) return {logTable(rs), expTable(rs), rs.field->q - 1};

@@ -15,10 +15,10 @@
 namespace voks {
 namespace {
 
-using ssse3::NibbleTables;
 using ssse3::bitMultiples;
 using ssse3::broadcast;
 using ssse3::multiplyByLanes;
+using ssse3::NibbleTables;
 
 // syndromes[l] := the word's value at roots[l], l < count (at most 16).
 // bitTables[k] multiplies by the single-bit element 2^k.
@@ -43,8 +43,8 @@ VOKS_SSSE3 void laneGroup(std::uint8_t* syndromes, const std::uint8_t* word, std
 }
 
 template <std::int32_t M>
-VOKS_SSSE3 void laneGroups(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n,
-                           const std::uint8_t* roots, std::int32_t parity, const NibbleTables* bitTables) {
+VOKS_SSSE3 void laneGroups(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n, const std::uint8_t* roots,
+                           std::int32_t parity, const NibbleTables* bitTables) {
   for (std::int32_t j = 0; j < parity; j += 16)
     laneGroup<M>(syndromes + j, word, n, roots + j, parity - j < 16 ? parity - j : 16, bitTables);
 }

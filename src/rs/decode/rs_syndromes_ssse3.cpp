@@ -86,7 +86,8 @@ bool laneFormIsCheaper(std::int32_t n, std::int32_t parity, std::int32_t m) {
 VOKS_SSSE3 void rsComputeSyndromesSsse3(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n,
                                         const std::uint8_t* roots, std::int32_t parity, const GFContext_8u& gf,
                                         const LogDomain& logs) {
-  if (laneFormIsCheaper(n, parity, gf.m)) return rsComputeSyndromesLanesSsse3(syndromes, word, n, roots, parity, gf, logs);
+  if (laneFormIsCheaper(n, parity, gf.m))
+    return rsComputeSyndromesLanesSsse3(syndromes, word, n, roots, parity, gf, logs);
   const BitLogs bits(gf, logs);
   std::array<std::uint16_t, 256> logRoots;
   for (std::int32_t j = 0; j < parity; ++j) logRoots[static_cast<std::size_t>(j)] = logs.log(roots[j]);

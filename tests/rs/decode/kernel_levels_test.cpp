@@ -14,9 +14,9 @@
 
 #include "gf/gf_context.hpp"
 #include "frame/cpu_level.hpp"
+#include "rs/decode/rs_locator_values.hpp"
 #include "rs/decode/rs_pipeline_kernels.hpp"
 #include "rs/decode/rs_power_sums.hpp"
-#include "rs/decode/rs_locator_values.hpp"
 #include "rs/decode/rs_syndromes.hpp"
 #include "support/fields.hpp"
 
