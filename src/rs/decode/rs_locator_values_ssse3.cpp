@@ -19,16 +19,20 @@ using ssse3::NibbleTables;
 template <std::int32_t M>
 VOKS_SSSE3 void valuesAtBlocks(std::uint8_t* values, const std::uint8_t* coeffs, std::int32_t degree,
                                std::int32_t count, __m128i points, const NibbleTables& nextBlock,
-                               const NibbleTables* bitTables) {
+                               const NibbleTables* stepTables) {
   for (std::int32_t at = 0; at < count; at += 16) {
     __m128i multiples[M];
-    ssse3::bitMultiples<M>(multiples, points, bitTables);
+    ssse3::bitMultiples<M>(multiples, points, stepTables);
     __m128i v = ssse3::broadcast(coeffs[degree]);
     for (std::int32_t i = degree - 1; i >= 0; --i)
       v = _mm_xor_si128(ssse3::multiplyByLanes<M>(v, multiples), ssse3::broadcast(coeffs[i]));
-    alignas(16) std::uint8_t lanes[16];
-    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), v);
-    std::memcpy(values + at, lanes, static_cast<std::size_t>(count - at < 16 ? count - at : 16));
+    if (count - at >= 16) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(values + at), v);
+    } else {
+      alignas(16) std::uint8_t lanes[16];
+      _mm_store_si128(reinterpret_cast<__m128i*>(lanes), v);
+      std::memcpy(values + at, lanes, static_cast<std::size_t>(count - at));
+    }
     points = ssse3::multiply(points, nextBlock);
   }
 }
@@ -53,10 +57,10 @@ VOKS_SSSE3 void rsLocatorValuesSsse3(std::uint8_t* values, const std::uint8_t* c
   }
   const ssse3::BitLogs bits(gf, logs);
   const NibbleTables nextBlock = ssse3::nibbleTables(logs, bits, 16 % order);
-  NibbleTables bitTables[8];
-  ssse3::singleBitTables(bitTables, gf, logs);
+  NibbleTables stepTables[8];
+  ssse3::bitStepTables(stepTables, gf, logs);
   kValuesAtBlocks[gf.m - 1](values, coeffs, degree, count, _mm_load_si128(reinterpret_cast<const __m128i*>(lanes)),
-                            nextBlock, bitTables);
+                            nextBlock, stepTables);
 }
 
 }  // namespace voks

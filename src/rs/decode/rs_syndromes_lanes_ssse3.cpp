@@ -21,16 +21,16 @@ using ssse3::multiplyByLanes;
 using ssse3::NibbleTables;
 
 // syndromes[l] := the word's value at roots[l], l < count (at most 16).
-// bitTables[k] multiplies by the single-bit element 2^k.
+// stepTables come from bitStepTables.
 template <std::int32_t M>
 VOKS_SSSE3 void laneGroup(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n, const std::uint8_t* roots,
-                          std::int32_t count, const NibbleTables* bitTables) {
+                          std::int32_t count, const NibbleTables* stepTables) {
   alignas(16) std::uint8_t lanes[16] = {};
   std::memcpy(lanes, roots, static_cast<std::size_t>(count));
   __m128i rootBits[M], squareBits[M];
   const __m128i r = _mm_load_si128(reinterpret_cast<const __m128i*>(lanes));
-  bitMultiples<M>(rootBits, r, bitTables);
-  bitMultiples<M>(squareBits, multiplyByLanes<M>(r, rootBits), bitTables);
+  bitMultiples<M>(rootBits, r, stepTables);
+  bitMultiples<M>(squareBits, multiplyByLanes<M>(r, rootBits), stepTables);
   __m128i v = broadcast(word[0]);
   std::int32_t i = 1;
   if (n % 2 == 0) v = _mm_xor_si128(multiplyByLanes<M>(v, rootBits), broadcast(word[i++]));
@@ -44,9 +44,9 @@ VOKS_SSSE3 void laneGroup(std::uint8_t* syndromes, const std::uint8_t* word, std
 
 template <std::int32_t M>
 VOKS_SSSE3 void laneGroups(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n, const std::uint8_t* roots,
-                           std::int32_t parity, const NibbleTables* bitTables) {
+                           std::int32_t parity, const NibbleTables* stepTables) {
   for (std::int32_t j = 0; j < parity; j += 16)
-    laneGroup<M>(syndromes + j, word, n, roots + j, parity - j < 16 ? parity - j : 16, bitTables);
+    laneGroup<M>(syndromes + j, word, n, roots + j, parity - j < 16 ? parity - j : 16, stepTables);
 }
 
 // One instance per m, so that the bit loop unrolls.
@@ -60,9 +60,9 @@ constexpr LaneGroups kLaneGroups[8] = {laneGroups<1>, laneGroups<2>, laneGroups<
 VOKS_SSSE3 void rsComputeSyndromesLanesSsse3(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n,
                                              const std::uint8_t* roots, std::int32_t parity, const GFContext_8u& gf,
                                              const LogDomain& logs) {
-  NibbleTables bitTables[8];
-  ssse3::singleBitTables(bitTables, gf, logs);
-  kLaneGroups[gf.m - 1](syndromes, word, n, roots, parity, bitTables);
+  NibbleTables stepTables[8];
+  ssse3::bitStepTables(stepTables, gf, logs);
+  kLaneGroups[gf.m - 1](syndromes, word, n, roots, parity, stepTables);
 }
 
 }  // namespace voks
