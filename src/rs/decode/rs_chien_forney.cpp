@@ -42,13 +42,15 @@ void locatorValues(std::uint8_t* values, const PolyGF_8u& locator, std::int32_t 
   rsPipelineKernels(level).locatorValues(values, locator.coeffs, degree, n, first, gf, logs);
 }
 
-// Whether one of the eight bytes at p is zero: subtracting 1 from every
+// A mark in the top bit of every zero byte among the eight at p, byte k in
+// bits 8k..8k+7 whatever the machine's byte order: subtracting 1 from every
 // byte borrows through the lowest zero byte, setting a top bit that the byte
-// did not have; without a zero byte no such bit appears.
-bool hasZeroByte(const std::uint8_t* p) {
-  std::uint64_t w;
-  std::memcpy(&w, p, sizeof w);
-  return ((w - 0x0101010101010101u) & ~w & 0x8080808080808080u) != 0;
+// did not have. Marks above a zero byte can be false (a byte 1 borrowed
+// from), so each is checked; without a zero byte there is none.
+std::uint64_t zeroByteMarks(const std::uint8_t* p) {
+  std::uint64_t w = 0;
+  for (int k = 0; k < 8; ++k) w |= std::uint64_t{p[k]} << (8 * k);
+  return (w - 0x0101010101010101u) & ~w & 0x8080808080808080u;
 }
 
 // e mod (q - 1) for e < (q - 1)^2, folding the bits at and above m twice
@@ -86,9 +88,10 @@ std::int32_t rsChienSearch(std::uint8_t* roots, const PolyGF_8u& locator, std::i
   std::memset(values.data() + n, 1, 8);
   std::int32_t found = 0;
   for (std::int32_t at = 0; at < n && found < degree; at += 8) {
-    if (!hasZeroByte(values.data() + at)) continue;
-    for (std::int32_t i = at; i < at + 8 && i < n && found < degree; ++i)
-      if (values[static_cast<std::size_t>(i)] == 0) roots[found++] = static_cast<std::uint8_t>(n - 1 - i);
+    for (std::uint64_t marks = zeroByteMarks(values.data() + at); marks != 0 && found < degree; marks &= marks - 1) {
+      const std::int32_t i = at + __builtin_ctzll(marks) / 8;
+      if (i < n && values[static_cast<std::size_t>(i)] == 0) roots[found++] = static_cast<std::uint8_t>(n - 1 - i);
+    }
   }
   return found;
 }
