@@ -76,8 +76,13 @@ struct CompositeKernels {
   void (*compositeGeometricRowSums)(std::uint8_t* sums, std::int32_t rows, const std::uint8_t* initial,
                                     const std::uint8_t* ratioForms);
 
-  // dst[i] = c src[i]. Any alignment; dst may equal src.
-  void (*compositeScale)(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count, std::uint8_t c);
+  // One update of a Berlekamp-Massey iteration on rows of coefficients:
+  // next[i] = current[i] + delta correction[i], then, unless inverse is
+  // zero, correction[i] = inverse current[i]. Each group of current and
+  // correction is read before that group of either row is written; next
+  // overlaps neither. Any alignment.
+  void (*compositeBerlekampMasseyStep)(std::uint8_t* next, const std::uint8_t* current, std::uint8_t* correction,
+                                       std::int32_t count, std::uint8_t delta, std::uint8_t inverse);
 
   // dst[i] = dst[i] + c src[i]. Any alignment; dst may equal src.
   void (*compositeScaleAdd)(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count, std::uint8_t c);

@@ -51,6 +51,11 @@ VOKS_TARGET_AVX2 WideTables tablesOf(std::uint8_t lowHalf, std::uint8_t highHalf
   return {halves(a.low, b.low), halves(a.high, b.high)};
 }
 
+VOKS_TARGET_AVX2 WideTables broadcastTablesOf(std::uint8_t c) {
+  const HalfTables t = tablesOf(c);
+  return {bothHalves(t.low), bothHalves(t.high)};
+}
+
 VOKS_TARGET_AVX2 Wide mulByTables(Wide v, const WideTables& t) {
   const Wide nibbles = _mm256_set1_epi8(0x0F);
   const Wide low = _mm256_and_si256(v, nibbles), high = _mm256_and_si256(_mm256_srli_epi16(v, 4), nibbles);
@@ -75,7 +80,46 @@ VOKS_TARGET_AVX2 void laneSumsOfEight(std::uint8_t* dst, const std::uint8_t* rec
   for (int r = 0; r < 4; ++r) _mm256_store_si256(reinterpret_cast<Wide*>(dst + 32 * r), sums[r]);
 }
 
+VOKS_TARGET_AVX2 Wide loadWide(const std::uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const Wide*>(p)); }
+VOKS_TARGET_AVX2 void storeWide(std::uint8_t* p, Wide v) { _mm256_storeu_si256(reinterpret_cast<Wide*>(p), v); }
+
+// One 16-byte group in the low half of a register; the high half is not
+// stored.
+VOKS_TARGET_AVX2 Wide loadGroup(const std::uint8_t* p) { return _mm256_castsi128_si256(loadHalfAnywhere(p)); }
+VOKS_TARGET_AVX2 void storeGroup(std::uint8_t* p, Wide v) {
+  _mm_storeu_si128(reinterpret_cast<Half*>(p), _mm256_castsi256_si128(v));
+}
+
+// The rows' groups two per register, then the last odd one in a half.
+template <bool Rescale>
+VOKS_TARGET_AVX2 void berlekampMasseyRows(std::uint8_t* next, const std::uint8_t* current, std::uint8_t* correction,
+                                          std::int32_t count, const WideTables& byDelta,
+                                          const WideTables& byInverse) {
+  const auto bytes = 16 * static_cast<std::size_t>(compositeGroups(count));
+  std::size_t i = 0;
+  for (; i + 32 <= bytes; i += 32) {
+    const Wide c = loadWide(current + i);
+    storeWide(next + i, _mm256_xor_si256(c, mulByTables(loadWide(correction + i), byDelta)));
+    if (Rescale) storeWide(correction + i, mulByTables(c, byInverse));
+  }
+  if (i == bytes) return;
+  const Wide c = loadGroup(current + i);
+  storeGroup(next + i, _mm256_xor_si256(c, mulByTables(loadGroup(correction + i), byDelta)));
+  if (Rescale) storeGroup(correction + i, mulByTables(c, byInverse));
+}
+
 }  // namespace
+
+VOKS_TARGET_AVX2 void avx2CompositeBerlekampMasseyStep(std::uint8_t* next, const std::uint8_t* current,
+                                                       std::uint8_t* correction, std::int32_t count,
+                                                       std::uint8_t delta, std::uint8_t inverse) {
+  const WideTables byDelta = broadcastTablesOf(delta);
+  if (inverse == 0) {
+    berlekampMasseyRows<false>(next, current, correction, count, byDelta, byDelta);
+    return;
+  }
+  berlekampMasseyRows<true>(next, current, correction, count, byDelta, broadcastTablesOf(inverse));
+}
 
 VOKS_TARGET_AVX2 void avx2CompositeSyndromes(std::uint8_t* dst, const std::uint8_t* received, std::int32_t n,
                                              const std::uint8_t* blockMultipliers, const std::uint8_t* rootMultipliers,

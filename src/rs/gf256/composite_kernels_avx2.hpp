@@ -13,6 +13,8 @@ void avx2CompositeSyndromes(std::uint8_t* dst, const std::uint8_t* received, std
                             std::int32_t count);
 void avx2CompositePowerSums(std::uint8_t* dst, std::int32_t groups, const std::uint8_t* initial,
                             const std::uint8_t* steps, std::int32_t terms);
+void avx2CompositeBerlekampMasseyStep(std::uint8_t* next, const std::uint8_t* current, std::uint8_t* correction,
+                                      std::int32_t count, std::uint8_t delta, std::uint8_t inverse);
 
 // The end of the block syndromes of 16 roots: their lane sums (256 bytes,
 // aligned, row j those of root j) to their 16 values at dst, with the roots'

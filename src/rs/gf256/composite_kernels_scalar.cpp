@@ -63,11 +63,16 @@ void evalGroups(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t coun
   for (std::int32_t g = 0; g < std::max(groups, 1); ++g) eval16(dst + 16 * g, coeffs, count, points + 64 * g);
 }
 
-void scale(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count, std::uint8_t c) {
-  const CompositeScalarTables tables = compositeScalarTablesOf(c);
+void berlekampMasseyStep(std::uint8_t* next, const std::uint8_t* current, std::uint8_t* correction,
+                         std::int32_t count, std::uint8_t delta, std::uint8_t inverse) {
+  const CompositeScalarTables byDelta = compositeScalarTablesOf(delta);
+  const CompositeScalarTables byInverse = compositeScalarTablesOf(inverse);
   for (std::size_t i = 0; i < groupBytes(count); i += 16) {
-    const Group group = loadGroup(src + i);
-    for (std::size_t lane = 0; lane < 16; ++lane) dst[i + lane] = compositeMulByTables(group[lane], tables);
+    const Group c = loadGroup(current + i), b = loadGroup(correction + i);
+    for (std::size_t lane = 0; lane < 16; ++lane) {
+      next[i + lane] = c[lane] ^ compositeMulByTables(b[lane], byDelta);
+      if (inverse != 0) correction[i + lane] = compositeMulByTables(c[lane], byInverse);
+    }
   }
 }
 
@@ -144,6 +149,6 @@ void geometricRowSums(std::uint8_t* sums, std::int32_t rows, const std::uint8_t*
 }  // namespace
 
 const CompositeKernels compositeKernelsScalar{CpuLevel::scalar, convert, multiplierForm, eval16,  evalGroups, syndromes,
-                                              powerSums,        geometricLanes, geometricRowSums, scale, scaleAdd, polyMul, mulLinear};
+                                              powerSums,        geometricLanes, geometricRowSums, berlekampMasseyStep, scaleAdd, polyMul, mulLinear};
 
 }  // namespace voks

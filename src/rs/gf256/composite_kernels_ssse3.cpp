@@ -223,9 +223,20 @@ VOKS_TARGET_SSSE3 Vec mulByTables(Vec v, const ScalarTables& t) {
   return _mm_xor_si128(lookUp(t.low, lowNibbles(v)), lookUp(t.high, highNibbles(v)));
 }
 
-VOKS_TARGET_SSSE3 void scale(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count, std::uint8_t c) {
-  const ScalarTables t = scalarTablesOf(c);
-  for (std::size_t i = 0; i < groupBytes(count); i += 16) storeAnywhere(dst + i, mulByTables(loadAnywhere(src + i), t));
+VOKS_TARGET_SSSE3 void berlekampMasseyStep(std::uint8_t* next, const std::uint8_t* current, std::uint8_t* correction,
+                                           std::int32_t count, std::uint8_t delta, std::uint8_t inverse) {
+  const ScalarTables byDelta = scalarTablesOf(delta);
+  if (inverse == 0) {
+    for (std::size_t i = 0; i < groupBytes(count); i += 16)
+      storeAnywhere(next + i, _mm_xor_si128(loadAnywhere(current + i), mulByTables(loadAnywhere(correction + i), byDelta)));
+    return;
+  }
+  const ScalarTables byInverse = scalarTablesOf(inverse);
+  for (std::size_t i = 0; i < groupBytes(count); i += 16) {
+    const Vec c = loadAnywhere(current + i);
+    storeAnywhere(next + i, _mm_xor_si128(c, mulByTables(loadAnywhere(correction + i), byDelta)));
+    storeAnywhere(correction + i, mulByTables(c, byInverse));
+  }
 }
 
 VOKS_TARGET_SSSE3 void scaleAddByTables(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count,
@@ -371,13 +382,15 @@ void ssse3FoldLaneSums(std::uint8_t* dst, const std::uint8_t* laneSums, const st
   foldLaneSums(dst, laneSums, rootForms);
 }
 
-const CompositeKernels compositeKernelsSsse3{CpuLevel::ssse3, convert, multiplierForm, eval16,  evalGroups, syndromes,
-                                             powerSums,       geometricLanes, geometricRowSums, scale, scaleAdd, polyMul, mulLinear};
+const CompositeKernels compositeKernelsSsse3{
+    CpuLevel::ssse3, convert,          multiplierForm,      eval16,   evalGroups, syndromes, powerSums,
+    geometricLanes,  geometricRowSums, berlekampMasseyStep, scaleAdd, polyMul,    mulLinear};
 
 // The AVX2 level shares the kernels whose work is one 16-byte group at a
 // time or too short for wider registers to pay.
 const CompositeKernels compositeKernelsAvx2{
-    CpuLevel::avx2,         convert, multiplierForm, eval16,  evalGroups, avx2CompositeSyndromes,
-    avx2CompositePowerSums, geometricLanes, geometricRowSums, scale, scaleAdd, polyMul, mulLinear};
+    CpuLevel::avx2,         convert,        multiplierForm,   eval16,
+    evalGroups,             avx2CompositeSyndromes,           avx2CompositePowerSums,
+    geometricLanes,         geometricRowSums, avx2CompositeBerlekampMasseyStep, scaleAdd, polyMul, mulLinear};
 
 }  // namespace voks

@@ -191,37 +191,69 @@ TEST_F(CompositeKernelsTest, EvalGivesThePolynomialAtEachPoint) {
   }
 }
 
-TEST_F(CompositeKernelsTest, ScaleAndScaleAddMultiplyEveryByteOfTheTouchedGroups) {
-  for (bool add : {false, true})
-    for (std::int32_t count : kCounts)
-      for (Data data : {Data::zeros, Data::random})
-        for (std::uint8_t c : scalars()) {
-          const std::size_t size = touched(count);
-          const Bytes src = bytes(size, data), dst = bytes(size, Data::random);
-          for (const CompositeKernels* kernels : levels()) {
-            const auto kernel = add ? kernels->compositeScaleAdd : kernels->compositeScale;
-            for (auto [dstOffset, srcOffset] : allOffsetPairs()) {
-              SCOPED_TRACE(levelName(*kernels) + (add ? " add" : "") + " count " + std::to_string(count) + " c " +
-                           std::to_string(c) + " offsets " + std::to_string(dstOffset) + "/" +
-                           std::to_string(srcOffset));
-              Block srcBlock(srcOffset + size), dstBlock(dstOffset + size);
-              srcBlock.put(srcOffset, src);
-              dstBlock.put(dstOffset, dst);
-              Bytes expected = dstBlock.window();
-              for (std::size_t i = 0; i < size; ++i)
-                expected[kGuard + dstOffset + i] = (add ? dst[i] : 0) ^ compositeMulSlow(c, src[i]);
-              kernel(dstBlock.at(dstOffset), srcBlock.at(srcOffset), count, c);
-              ASSERT_EQ(dstBlock.window(), expected);
-            }
-            Block same(size);  // in place: dst = (add ? 1 + c : c) dst
-            same.put(0, src);
-            Bytes expected = same.window();
-            for (std::size_t i = 0; i < size; ++i)
-              expected[kGuard + i] = (add ? src[i] : 0) ^ compositeMulSlow(c, src[i]);
-            kernel(same.at(0), same.at(0), count, c);
-            EXPECT_EQ(same.window(), expected) << levelName(*kernels) << " in place, count " << count;
+TEST_F(CompositeKernelsTest, ScaleAddMultipliesEveryByteOfTheTouchedGroups) {
+  for (std::int32_t count : kCounts)
+    for (Data data : {Data::zeros, Data::random})
+      for (std::uint8_t c : scalars()) {
+        const std::size_t size = touched(count);
+        const Bytes src = bytes(size, data), dst = bytes(size, Data::random);
+        for (const CompositeKernels* kernels : levels()) {
+          for (auto [dstOffset, srcOffset] : allOffsetPairs()) {
+            SCOPED_TRACE(levelName(*kernels) + " count " + std::to_string(count) + " c " + std::to_string(c) +
+                         " offsets " + std::to_string(dstOffset) + "/" + std::to_string(srcOffset));
+            Block srcBlock(srcOffset + size), dstBlock(dstOffset + size);
+            srcBlock.put(srcOffset, src);
+            dstBlock.put(dstOffset, dst);
+            Bytes expected = dstBlock.window();
+            for (std::size_t i = 0; i < size; ++i) expected[kGuard + dstOffset + i] = dst[i] ^ compositeMulSlow(c, src[i]);
+            kernels->compositeScaleAdd(dstBlock.at(dstOffset), srcBlock.at(srcOffset), count, c);
+            ASSERT_EQ(dstBlock.window(), expected);
           }
+          Block same(size);  // in place: dst = (1 + c) dst
+          same.put(0, src);
+          Bytes expected = same.window();
+          for (std::size_t i = 0; i < size; ++i) expected[kGuard + i] = src[i] ^ compositeMulSlow(c, src[i]);
+          kernels->compositeScaleAdd(same.at(0), same.at(0), count, c);
+          EXPECT_EQ(same.window(), expected) << levelName(*kernels) << " in place, count " << count;
         }
+      }
+}
+
+// Both halves of the update at every alignment of the three rows, with and
+// without the rescaled correction; odd counts of groups take the wide
+// kernels' last half-register group.
+TEST_F(CompositeKernelsTest, BerlekampMasseyStepUpdatesBothRows) {
+  for (std::int32_t count : {0, 1, 16, 17, 33, 48, 255})
+    for (std::uint8_t inverse : {std::uint8_t{0}, std::uint8_t{1}, randomByte()}) {
+      const std::size_t size = touched(count);
+      const Bytes current = bytes(size, Data::random), correction = bytes(size, Data::random),
+                  next = bytes(size, Data::random);
+      const std::uint8_t delta = randomByte();
+      for (const CompositeKernels* kernels : levels())
+        for (auto [nextOffset, currentOffset] : offsetWalk()) {
+          const std::size_t correctionOffset = (currentOffset + 9) % 16;
+          SCOPED_TRACE(levelName(*kernels) + " count " + std::to_string(count) + " inverse " +
+                       std::to_string(inverse) + " offsets " + std::to_string(nextOffset) + "/" +
+                       std::to_string(currentOffset));
+          Block nextBlock(nextOffset + size), currentBlock(currentOffset + size),
+              correctionBlock(correctionOffset + size);
+          nextBlock.put(nextOffset, next);
+          currentBlock.put(currentOffset, current);
+          correctionBlock.put(correctionOffset, correction);
+          Bytes expectedNext = nextBlock.window(), expectedCorrection = correctionBlock.window();
+          const Bytes currentBefore = currentBlock.window();
+          for (std::size_t i = 0; i < size; ++i) {
+            expectedNext[kGuard + nextOffset + i] = current[i] ^ compositeMulSlow(delta, correction[i]);
+            if (inverse != 0)
+              expectedCorrection[kGuard + correctionOffset + i] = compositeMulSlow(inverse, current[i]);
+          }
+          kernels->compositeBerlekampMasseyStep(nextBlock.at(nextOffset), currentBlock.at(currentOffset),
+                                                correctionBlock.at(correctionOffset), count, delta, inverse);
+          ASSERT_EQ(nextBlock.window(), expectedNext);
+          ASSERT_EQ(correctionBlock.window(), expectedCorrection);
+          ASSERT_EQ(currentBlock.window(), currentBefore);
+        }
+    }
 }
 
 // The destination holds random bytes beforehand: the cleared part must come
