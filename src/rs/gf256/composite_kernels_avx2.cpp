@@ -108,7 +108,59 @@ VOKS_TARGET_AVX2 void berlekampMasseyRows(std::uint8_t* next, const std::uint8_t
   if (Rescale) storeGroup(correction + i, mulByTables(c, byInverse));
 }
 
+// Terms pairs of the power sums, one pair per register (the last pair
+// may be a single term); the pass adds the sum of their lanes into each group
+// once.
+template <int Pairs>
+VOKS_TARGET_AVX2 void powerSumsPass(std::uint8_t* dst, std::int32_t groups, const std::uint8_t* initial,
+                                    const std::uint8_t* steps, std::int32_t terms) {
+  WideTables step[Pairs];
+  Wide lanes[Pairs];
+  for (int p = 0; p < Pairs; ++p) {
+    const bool pair = 2 * p + 1 < terms;
+    step[p] = tablesOf(steps[2 * p], pair ? steps[2 * p + 1] : 0);
+    lanes[p] = halves(loadHalf(initial + 32 * p), pair ? loadHalf(initial + 32 * p + 16) : _mm_setzero_si128());
+  }
+  for (std::int32_t g = 0; g < groups; ++g) {
+    Wide sum = lanes[0];
+    lanes[0] = mulByTables(lanes[0], step[0]);
+    for (int p = 1; p < Pairs; ++p) {
+      sum = _mm256_xor_si256(sum, lanes[p]);
+      lanes[p] = mulByTables(lanes[p], step[p]);
+    }
+    const Half both = _mm_xor_si128(_mm256_castsi256_si128(sum), _mm256_extracti128_si256(sum, 1));
+    std::uint8_t* out = dst + 16 * g;
+    _mm_storeu_si128(reinterpret_cast<Half*>(out), _mm_xor_si128(loadHalfAnywhere(out), both));
+  }
+}
+
 }  // namespace
+
+// Eight terms per pass over the groups, then one pass for the rest.
+VOKS_TARGET_AVX2 void avx2CompositePowerSums(std::uint8_t* dst, std::int32_t groups, const std::uint8_t* initial,
+                                             const std::uint8_t* steps, std::int32_t terms) {
+  std::int32_t t = 0;
+  for (; terms - t >= 8; t += 8) powerSumsPass<4>(dst, groups, initial + 16 * t, steps + t, 8);
+  const std::int32_t rest = terms - t;
+  initial += 16 * t;
+  steps += t;
+  switch ((rest + 1) / 2) {
+    case 1:
+      powerSumsPass<1>(dst, groups, initial, steps, rest);
+      break;
+    case 2:
+      powerSumsPass<2>(dst, groups, initial, steps, rest);
+      break;
+    case 3:
+      powerSumsPass<3>(dst, groups, initial, steps, rest);
+      break;
+    case 4:
+      powerSumsPass<4>(dst, groups, initial, steps, rest);
+      break;
+    default:
+      break;
+  }
+}
 
 VOKS_TARGET_AVX2 void avx2CompositeBerlekampMasseyStep(std::uint8_t* next, const std::uint8_t* current,
                                                        std::uint8_t* correction, std::int32_t count,
@@ -129,23 +181,6 @@ VOKS_TARGET_AVX2 void avx2CompositeSyndromes(std::uint8_t* dst, const std::uint8
     alignas(32) std::uint8_t laneSums[256];
     for (int r = 0; r < 16; r += 8) laneSumsOfEight(laneSums + 16 * r, received, blocks, blockMultipliers + 16 * g + r);
     ssse3FoldLaneSums(dst + 16 * g, laneSums, rootMultipliers + 64 * g);
-  }
-}
-
-// Two terms at a time, one per half; their two halves are added into each
-// group of the destination.
-VOKS_TARGET_AVX2 void avx2CompositePowerSums(std::uint8_t* dst, std::int32_t groups, const std::uint8_t* initial,
-                                             const std::uint8_t* steps, std::int32_t terms) {
-  for (std::int32_t t = 0; t < terms; t += 2) {
-    const bool pair = t + 1 < terms;
-    const WideTables step = tablesOf(steps[t], pair ? steps[t + 1] : 0);
-    Wide lanes = halves(loadHalf(initial + 16 * t), pair ? loadHalf(initial + 16 * (t + 1)) : _mm_setzero_si128());
-    for (std::int32_t g = 0; g < groups; ++g) {
-      const Half both = _mm_xor_si128(_mm256_castsi256_si128(lanes), _mm256_extracti128_si256(lanes, 1));
-      std::uint8_t* out = dst + 16 * g;
-      _mm_storeu_si128(reinterpret_cast<Half*>(out), _mm_xor_si128(loadHalfAnywhere(out), both));
-      lanes = mulByTables(lanes, step);
-    }
   }
 }
 

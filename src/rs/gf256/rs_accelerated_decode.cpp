@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "frame/context_id.hpp"
@@ -136,17 +137,22 @@ bool allZero(const std::uint8_t* bytes, std::int32_t count) {
   return std::all_of(bytes, bytes + count, [](std::uint8_t b) { return b == 0; });
 }
 
-// The positions of the zero bytes among the first count, in order; skips
-// eight bytes at a time where none is zero.
+// The positions of the zero bytes among the first count, in order, eight
+// bytes at a time: the mask has the top bit of each zero byte set (its sums
+// stay within their bytes, so the mask is exact), and its set bits are
+// visited lowest first.
 template <typename Found>
 void forEachZero(const std::uint8_t* bytes, std::int32_t count, Found found) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101u, kTops = 0x8080808080808080u;
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
   for (std::int32_t i = 0; i < count; i += 8) {
     std::uint64_t word;
     std::memcpy(&word, bytes + i, sizeof word);
-    if (((word - kOnes) & ~word & kTops) == 0) continue;
-    for (std::int32_t j = i; j < std::min(i + 8, count); ++j)
-      if (bytes[j] == 0) found(j);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);  // byte i + b at bits 8 b
+    for (std::uint64_t zeros = ~(((word & kLow7) + kLow7) | word | kLow7); zeros != 0; zeros &= zeros - 1) {
+      const std::int32_t position = i + std::countr_zero(zeros) / 8;
+      if (position >= count) return;
+      found(position);
+    }
   }
 }
 
@@ -169,11 +175,16 @@ std::int32_t chienOnCode(std::uint8_t* roots, const PolyGF_8u& locator, const RS
   // the powers of beta.
   alignas(16) std::array<std::uint8_t, 16 * 255> lanes;
   std::array<std::uint8_t, 255> scalars, steps;
+  // first j and 16 j modulo 255, stepped with j
+  std::uint32_t shift = 0, step = 0;
   for (std::int32_t j = 1; j <= degree; ++j) {
+    shift = shift + first >= 255u ? shift + first - 255u : shift + first;
+    step = step + 16u >= 255u ? step + 16u - 255u : step + 16u;
     const std::uint8_t c = locator.coeffs[j];
     const auto t = static_cast<std::size_t>(j - 1);
-    scalars[t] = c == 0 ? 0 : rs.compositeExp[(rs.compositeLog[c] + static_cast<std::uint32_t>(j) * first) % 255u];
-    steps[t] = rs.compositeExp[(16u * static_cast<std::uint32_t>(j)) % 255u];
+    const std::uint32_t e = rs.compositeLog[c] + shift;
+    scalars[t] = c == 0 ? 0 : rs.compositeExp[e >= 255u ? e - 255u : e];
+    steps[t] = rs.compositeExp[step];
   }
   const CompositeKernels& kernels = compositeKernels();
   kernels.compositeGeometricLanes(lanes.data(), scalars.data(), degree, rs.powerMultipliers);

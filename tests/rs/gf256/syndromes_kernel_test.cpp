@@ -61,7 +61,7 @@ TEST(CompositePowerSums, AddsEveryTermAtEveryGroupOfExponents) {
     if (!voks::cpuSupports(level)) continue;
     const voks::CompositeKernels& kernels = voks::compositeKernelsAt(level);
     for (const std::int32_t groups : {1, 2, 16}) {
-      for (const std::int32_t terms : {0, 1, 15, 16, 17, 255}) {
+      for (const std::int32_t terms : {0, 1, 6, 15, 16, 17, 255}) {
         SCOPED_TRACE(::testing::Message() << "level " << static_cast<int>(level) << " groups " << groups << " terms "
                                           << terms);
         alignas(16) std::uint8_t initial[16 * 255];
