@@ -59,19 +59,23 @@ void rsAcceleratedBerlekampMassey(PolyGF_8u& lambda, PolyGF_8u& omega, const Pol
   const std::int32_t rho = lambda.degree;
   const std::int32_t productStart = rsAlign16(parity + 3);
   const std::int32_t rowBytes = productStart + rsAlign16(parity + 1);
-  // s's slots above its degree up to x^p hold zero syndromes.
-  alignas(16) std::array<std::uint8_t, 256 + 32> syndromes{};
+  // s's slots above its degree up to x^p hold zero syndromes. Only the
+  // bytes that the steps read are set: the arrays are large for short codes.
+  alignas(16) std::array<std::uint8_t, 256 + 32> syndromes;
   std::memcpy(syndromes.data(), s.coeffs, static_cast<std::size_t>(parity) + 1);
+  std::memset(syndromes.data() + parity + 1, 0, static_cast<std::size_t>(rsAlign16(parity + 1) - parity - 1));
   const PolyGF_8u sPadded = polyView(s.field, syndromes.data(), parity + 1, s.degree);
 
-  alignas(16) Row rows[2]{};
+  alignas(16) Row rows[2];
   std::uint8_t* current = rows[0].data();
   std::uint8_t* candidate = rows[1].data();
+  std::memset(current, 0, static_cast<std::size_t>(rowBytes) + 16);
   std::memcpy(current, lambda.coeffs, static_cast<std::size_t>(rho) + 1);
   multiplyBySyndromes(current + productStart, current, rho, sPadded, parity, kernels);
 
-  alignas(16) ShiftedRow correctionRow{};
+  alignas(16) ShiftedRow correctionRow;
   std::uint8_t* b = correctionRow.data() + kShiftRoom - 1;  // B = x Gamma
+  b[0] = 0;
   std::memcpy(b + 1, current, static_cast<std::size_t>(rowBytes) - 1);
 
   std::int32_t length = rho;

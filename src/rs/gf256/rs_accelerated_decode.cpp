@@ -33,11 +33,11 @@
 #include <cstring>
 
 #include "frame/context_id.hpp"
-#include "rs/decode/rs_chien_forney.hpp"
 #include "rs/decode/rs_correction_check.hpp"
 #include "rs/decode/rs_decode_sizes.hpp"
 #include "rs/decode/rs_syndromes.hpp"
 #include "rs/gf256/composite_kernels.hpp"
+#include "rs/gf256/composite_quadratic.hpp"
 #include "rs/gf256/rs_accelerated_berlekamp_massey.hpp"
 #include "rs/gf256/rs_accelerated_euclid.hpp"
 #include "rs/rs_byte_order.hpp"
@@ -156,19 +156,47 @@ void forEachZero(const std::uint8_t* bytes, std::int32_t count, Found found) {
   }
 }
 
+std::uint32_t mod255(std::uint32_t e) { return e >= 255u ? e - 255u : e; }  // e < 510
+
+// Lambda_0 + Lambda_1 x vanishes at the inverse of X = Lambda_1 / Lambda_0.
+std::int32_t linearRoot(std::uint8_t* roots, const PolyGF_8u& locator, const RSDecodeContext_8u& rs) {
+  const std::uint32_t e = mod255(rs.compositeLog[locator.coeffs[1]] + 255u - rs.compositeLog[locator.coeffs[0]]);
+  if (e >= static_cast<std::uint32_t>(rs.n)) return 0;
+  roots[0] = static_cast<std::uint8_t>(e);
+  return 1;
+}
+
+// With x = (Lambda_1 / Lambda_2) y, Lambda_0 + Lambda_1 x + Lambda_2 x^2 = 0
+// becomes y^2 + y = Lambda_0 Lambda_2 / Lambda_1^2. Anything short of two
+// distinct non-zero roots at the code's positions gives 0: with fewer roots
+// than its degree the locator fails in any case. The roots are listed as the
+// search lists them, the higher exponent first.
+std::int32_t quadraticRoots(std::uint8_t* roots, const PolyGF_8u& locator, const RSDecodeContext_8u& rs) {
+  const std::uint8_t* log = rs.compositeLog;
+  const std::uint8_t l0 = locator.coeffs[0], l1 = locator.coeffs[1], l2 = locator.coeffs[2];
+  if (l0 == 0 || l1 == 0) return 0;  // a root at 0, or a double root
+  const std::uint8_t c = rs.compositeExp[(log[l0] + log[l2] + 510u - 2u * log[l1]) % 255u];
+  const std::uint8_t y = compositeQuadraticRoot[c];
+  if (y == kNoQuadraticRoot) return 0;
+  // y and y + 1 are both non-zero, as c is; e = -log x.
+  const std::uint32_t logRatio = mod255(log[l1] + 255u - log[l2]);
+  const std::uint32_t e0 = mod255(255u - mod255(logRatio + log[y]));
+  const std::uint32_t e1 = mod255(255u - mod255(logRatio + log[y ^ 1u]));
+  const auto n = static_cast<std::uint32_t>(rs.n);
+  if (e0 >= n || e1 >= n) return 0;
+  roots[0] = static_cast<std::uint8_t>(std::max(e0, e1));
+  roots[1] = static_cast<std::uint8_t>(std::min(e0, e1));
+  return 2;
+}
+
 // The locator at beta^i for the points i = 256 - n .. 255, the inverse
 // locators of the exponents n - 1 .. 0 of the code's positions: the sum of
 // the terms Lambda_j beta^(ij), 16 consecutive points per group.
 std::int32_t chienOnCode(std::uint8_t* roots, const PolyGF_8u& locator, const RSDecodeContext_8u& rs) {
   const std::int32_t degree = locator.degree;
   if (degree == 0) return 0;
+  if (degree <= 2) return degree == 1 ? linearRoot(roots, locator, rs) : quadraticRoots(roots, locator, rs);
   const std::int32_t n = rs.n;
-  if (degree == 1) {  // Lambda_0 + Lambda_1 x vanishes at the inverse of X = Lambda_1 / Lambda_0
-    const std::uint32_t e = (rs.compositeLog[locator.coeffs[1]] + 255u - rs.compositeLog[locator.coeffs[0]]) % 255u;
-    if (e >= static_cast<std::uint32_t>(n)) return 0;
-    roots[0] = static_cast<std::uint8_t>(e);
-    return 1;
-  }
   const auto first = static_cast<std::uint32_t>(256 - n);
   // Term j has the lanes Lambda_j beta^(j first) (beta^l)^j: the powers of
   // the ratio beta^0 .. beta^15, whose multiplier forms open the table of
@@ -242,30 +270,51 @@ void mulErasureFactors(PolyGF_8u& p, const ErasureList& erasures, const RSDecode
   polyNormalise(p);
 }
 
-// The evaluator and the derivative at the inverse locators Y = beta^(255-e)
-// of the roots, up to four groups of 16 roots per pass; then
-// X^(2-b) Omega(Y) / Lambda'(Y) by logarithms, composite logarithms being
-// the field's own.
-bool forneyValues(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs) {
-  const std::uint32_t b = rs.field->logTable[rs.rootTable[0]];
-  if (count * (areas.locator.degree + areas.evaluator.degree) < kFewProducts)
-    return rsForneyValues(areas.values, areas.roots(), count, areas.locator, areas.evaluator, b);
+// p at beta^logY, logY <= 255, by Horner's rule on logarithms.
+std::uint8_t evaluateByLogs(const PolyGF_8u& p, std::uint32_t logY, const RSDecodeContext_8u& rs) {
+  std::uint8_t value = p.coeffs[p.degree];
+  for (std::int32_t i = p.degree - 1; i >= 0; --i)
+    value = static_cast<std::uint8_t>((value == 0 ? 0 : rs.compositeExp[mod255(rs.compositeLog[value] + logY)]) ^
+                                      p.coeffs[i]);
+  return value;
+}
+
+// omegaValues and derivativeValues := the evaluator and the derivative at
+// the inverse locators Y = beta^(255-e) of the roots: with few products one
+// root at a time, else up to four groups of 16 roots per kernel pass.
+void evaluateAtRoots(std::uint8_t* omegaValues, std::uint8_t* derivativeValues, WorkAreas& areas,
+                     std::int32_t count, const RSDecodeContext_8u& rs) {
+  const PolyGF_8u& omega = areas.evaluator;
+  const PolyGF_8u& derivative = areas.locator;
+  const std::uint8_t* roots = areas.roots();
+  if (count * (derivative.degree + omega.degree) < kFewProducts) {
+    for (std::int32_t j = 0; j < count; ++j) {
+      omegaValues[j] = evaluateByLogs(omega, 255u - roots[j], rs);
+      derivativeValues[j] = evaluateByLogs(derivative, 255u - roots[j], rs);
+    }
+    return;
+  }
   const CompositeKernels& kernels = compositeKernels();
   const std::int32_t alignedParity = rsAlign16(rsParity(rs));
-  std::uint8_t* omegaValues = areas.scratch;
   std::uint8_t* forms = areas.scratch + alignedParity;
   std::uint8_t* points = forms + 3 * alignedParity;
-  const std::uint8_t* roots = areas.roots();
   for (std::int32_t j = 0; j < count; ++j) points[j] = rs.compositeExp[255 - roots[j]];
   std::memset(points + count, 0, static_cast<std::size_t>(rsAlign16(count) - count));
   kernels.compositeMultiplierForm(forms, points, count);
-  const PolyGF_8u& omega = areas.evaluator;
-  const PolyGF_8u& derivative = areas.locator;
   const std::int32_t groups = compositeGroups(count);
   kernels.compositeEvalGroups(omegaValues, omega.coeffs, omega.degree + 1, forms, groups);
-  kernels.compositeEvalGroups(areas.values, derivative.coeffs, derivative.degree + 1, forms, groups);
+  kernels.compositeEvalGroups(derivativeValues, derivative.coeffs, derivative.degree + 1, forms, groups);
+}
+
+// X^(2-b) Omega(Y) / Lambda'(Y) by logarithms, composite logarithms being
+// the field's own.
+bool forneyValues(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs) {
+  std::uint8_t* omegaValues = areas.scratch;
+  evaluateAtRoots(omegaValues, areas.values, areas, count, rs);
+  const std::uint32_t b = rs.field->logTable[rs.rootTable[0]];
   const std::uint32_t a = (257u - b) % 255u;  // 2 - b
   const std::uint8_t* log = rs.compositeLog;
+  const std::uint8_t* roots = areas.roots();
   for (std::int32_t j = 0; j < count; ++j) {
     const std::uint8_t den = areas.values[j];
     const std::uint8_t w = omegaValues[j];
