@@ -33,7 +33,6 @@
 #include <cstring>
 
 #include "frame/context_id.hpp"
-#include "rs/decode/rs_correction_check.hpp"
 #include "rs/decode/rs_decode_sizes.hpp"
 #include "rs/decode/rs_syndromes.hpp"
 #include "rs/gf256/composite_kernels.hpp"
@@ -55,6 +54,8 @@ constexpr std::int32_t kStagedParity = 16;
 // less one product at a time (the byte-wise steps, on the composite tables)
 // than with the fixed costs of the 16-lane kernels.
 constexpr std::int32_t kFewProducts = 64;
+
+std::uint32_t mod255(std::uint32_t e) { return e >= 255u ? e - 255u : e; }  // e < 510
 
 // A field context over the composite tables of the decoder's row.
 GFContext_8u compositeField(const RSDecodeContext_8u& rs) {
@@ -156,8 +157,6 @@ void forEachZero(const std::uint8_t* bytes, std::int32_t count, Found found) {
   }
 }
 
-std::uint32_t mod255(std::uint32_t e) { return e >= 255u ? e - 255u : e; }  // e < 510
-
 // Lambda_0 + Lambda_1 x vanishes at the inverse of X = Lambda_1 / Lambda_0.
 std::int32_t linearRoot(std::uint8_t* roots, const PolyGF_8u& locator, const RSDecodeContext_8u& rs) {
   const std::uint32_t e = mod255(rs.compositeLog[locator.coeffs[1]] + 255u - rs.compositeLog[locator.coeffs[0]]);
@@ -226,6 +225,23 @@ std::int32_t chienOnCode(std::uint8_t* roots, const PolyGF_8u& locator, const RS
   return found;
 }
 
+// Few products: the terms v X^b X^i one at a time by logarithms.
+bool fewCorrectionsCancelSyndromes(WorkAreas& areas, std::int32_t count, std::uint32_t b,
+                                   const RSDecodeContext_8u& rs) {
+  const std::int32_t parity = rsParity(rs);
+  for (std::int32_t j = 0; j < count; ++j) {
+    const std::uint8_t v = areas.values[j];
+    if (v == 0) continue;
+    const std::uint32_t e = areas.roots()[j];
+    std::uint32_t logTerm = (rs.compositeLog[v] + e * b) % 255u;
+    for (std::int32_t i = 0; i < parity; ++i) {
+      areas.syndromeCopy[i] ^= rs.compositeExp[logTerm];
+      logTerm = mod255(logTerm + e);
+    }
+  }
+  return allZero(areas.syndromeCopy, parity);
+}
+
 // The corrections' values at the roots z_i = r alpha^i of the code: with
 // X = beta^e, v z_i^e = v X^b X^i, a geometric sequence in i with ratio X
 // from v X^b. Sixteen corrections per lane-wise pass, their sums added into
@@ -233,9 +249,7 @@ std::int32_t chienOnCode(std::uint8_t* roots, const PolyGF_8u& locator, const RS
 bool correctionsCancelSyndromes(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs) {
   const std::int32_t parity = rsParity(rs);
   const std::uint32_t b = rs.field->logTable[rs.rootTable[0]];
-  if (count * parity < kFewProducts)
-    return rsCorrectionsCancelSyndromes(areas.syndromeCopy, parity, areas.roots(), areas.values, count, b,
-                                        *areas.syndromes.field);
+  if (count * parity < kFewProducts) return fewCorrectionsCancelSyndromes(areas, count, b, rs);
   const CompositeKernels& kernels = compositeKernels();
   for (std::int32_t first = 0; first < count; first += kGroup) {
     alignas(16) std::array<std::uint8_t, kLanes> initial{}, ratios{};
