@@ -47,6 +47,12 @@ struct CompositeKernels {
   void (*compositeEvalGroups)(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
                               const std::uint8_t* points, std::int32_t groups);
 
+  // compositeEvalGroups of two polynomials at the same point groups: dstA
+  // and dstB get the bytes of one call for a and one for b.
+  void (*compositeEvalPair)(std::uint8_t* dstA, const std::uint8_t* a, std::int32_t countA, std::uint8_t* dstB,
+                            const std::uint8_t* b, std::int32_t countB, const std::uint8_t* points,
+                            std::int32_t groups);
+
   // dst[j] = the polynomial received[0 .. n - 1] (lowest power first) at the
   // point z_j whose multiplier form is entry j of rootMultipliers, for every j
   // of the groups that count touches; blockMultipliers[j] must be z_j^16.

@@ -7,6 +7,8 @@
 // out of this file with AVX2 instructions in it.
 #include <immintrin.h>
 
+#include <algorithm>
+
 #include "rs/gf256/composite_kernels.hpp"
 #include "rs/gf256/composite_kernels_avx2.hpp"
 #include "rs/gf256/gf16_tables.hpp"
@@ -134,7 +136,105 @@ VOKS_TARGET_AVX2 void powerSumsPass(std::uint8_t* dst, std::int32_t groups, cons
   }
 }
 
+// The lane-wise products of the evaluations (see the SSSE3 kernels), both
+// halves looking up the same 16-entry tables: half 0 carries the first
+// polynomial and half 1 the second, at the same 16 points.
+struct WideEvalTables {
+  Wide logs, exps, fifteen;
+};
+
+VOKS_TARGET_AVX2 WideEvalTables loadWideEvalTables() {
+  return {bothHalves(loadHalf(gf16AccumulatorLog.data())), bothHalves(loadHalf(gf16Exp.data())),
+          _mm256_set1_epi8(15)};
+}
+
+struct WidePointLog {
+  Wide log, logMinus15;
+};
+
+struct WidePoints {
+  WidePointLog l0, l2, l3;
+};
+
+VOKS_TARGET_AVX2 WidePointLog widePointLog(const std::uint8_t* logs, const WideEvalTables& t) {
+  const Wide log = bothHalves(loadHalf(logs));
+  return {log, _mm256_sub_epi8(log, t.fifteen)};
+}
+
+VOKS_TARGET_AVX2 WidePoints widePoints(const std::uint8_t* points, const WideEvalTables& t) {
+  return {widePointLog(points, t), widePointLog(points + 32, t), widePointLog(points + 48, t)};
+}
+
+VOKS_TARGET_AVX2 Wide expOfLogSum(const WideEvalTables& t, Wide u, const WidePointLog& v) {
+  return _mm256_shuffle_epi8(t.exps, _mm256_min_epu8(_mm256_add_epi8(u, v.log), _mm256_add_epi8(u, v.logMinus15)));
+}
+
+VOKS_TARGET_AVX2 Wide xor3(Wide a, Wide b, Wide c) { return _mm256_xor_si256(_mm256_xor_si256(a, b), c); }
+
+struct WideAccumulator {
+  Wide low, high, sum;
+};
+
+// Coefficient a in every lane of half 0 and b in every lane of half 1.
+VOKS_TARGET_AVX2 WideAccumulator coefficientPair(std::uint8_t a, std::uint8_t b) {
+  const Wide v = _mm256_setr_m128i(_mm_set1_epi8(static_cast<char>(a)), _mm_set1_epi8(static_cast<char>(b)));
+  const Wide nibbles = _mm256_set1_epi8(0x0F);
+  const Wide low = _mm256_and_si256(v, nibbles), high = _mm256_and_si256(_mm256_srli_epi16(v, 4), nibbles);
+  return {low, high, _mm256_xor_si256(low, high)};
+}
+
+VOKS_TARGET_AVX2 void hornerStep(WideAccumulator& acc, const WidePoints& point, const WideEvalTables& t,
+                                 const WideAccumulator& c) {
+  const Wide p0 = expOfLogSum(t, _mm256_shuffle_epi8(t.logs, acc.low), point.l0);
+  const Wide p1 = expOfLogSum(t, _mm256_shuffle_epi8(t.logs, acc.high), point.l2);
+  const Wide p2 = expOfLogSum(t, _mm256_shuffle_epi8(t.logs, acc.sum), point.l3);
+  acc.low = xor3(p0, p1, c.low);
+  acc.high = xor3(p0, p2, c.high);
+  acc.sum = xor3(p1, p2, c.sum);
+}
+
+std::uint8_t coefficientOrZero(const std::uint8_t* coeffs, std::int32_t count, std::int32_t i) {
+  return i < count ? coeffs[i] : std::uint8_t{0};
+}
+
+// Horner's rule for both polynomials at Groups consecutive point groups,
+// the shorter one led by zero coefficients.
+template <int Groups>
+VOKS_TARGET_AVX2 void evalPairPass(std::uint8_t* dstA, const std::uint8_t* a, std::int32_t countA,
+                                   std::uint8_t* dstB, const std::uint8_t* b, std::int32_t countB,
+                                   const std::uint8_t* points, const WideEvalTables& t) {
+  WidePoints point[Groups];
+  for (int g = 0; g < Groups; ++g) point[g] = widePoints(points + 64 * g, t);
+  const std::int32_t top = std::max(countA, countB) - 1;
+  WideAccumulator acc[Groups];
+  const WideAccumulator first = coefficientPair(coefficientOrZero(a, countA, top), coefficientOrZero(b, countB, top));
+  for (int g = 0; g < Groups; ++g) acc[g] = first;
+  for (std::int32_t i = top - 1; i >= 0; --i) {
+    const WideAccumulator c = coefficientPair(coefficientOrZero(a, countA, i), coefficientOrZero(b, countB, i));
+    for (int g = 0; g < Groups; ++g) hornerStep(acc[g], point[g], t, c);
+  }
+  for (int g = 0; g < Groups; ++g) {
+    const Wide values = _mm256_or_si256(_mm256_slli_epi16(acc[g].high, 4), acc[g].low);
+    _mm_storeu_si128(reinterpret_cast<Half*>(dstA + 16 * g), _mm256_castsi256_si128(values));
+    _mm_storeu_si128(reinterpret_cast<Half*>(dstB + 16 * g), _mm256_extracti128_si256(values, 1));
+  }
+}
+
 }  // namespace
+
+// Two groups per pass, then one.
+VOKS_TARGET_AVX2 void avx2CompositeEvalPair(std::uint8_t* dstA, const std::uint8_t* a, std::int32_t countA,
+                                            std::uint8_t* dstB, const std::uint8_t* b, std::int32_t countB,
+                                            const std::uint8_t* points, std::int32_t groups) {
+  const WideEvalTables t = loadWideEvalTables();
+  countA = std::max(countA, 1);
+  countB = std::max(countB, 1);
+  std::int32_t g = 0;
+  for (; groups - g >= 2; g += 2)
+    evalPairPass<2>(dstA + 16 * g, a, countA, dstB + 16 * g, b, countB, points + 64 * g, t);
+  if (groups - g >= 1 || groups < 1)
+    evalPairPass<1>(dstA + 16 * g, a, countA, dstB + 16 * g, b, countB, points + 64 * g, t);
+}
 
 // Eight terms per pass over the groups, then one pass for the rest.
 VOKS_TARGET_AVX2 void avx2CompositePowerSums(std::uint8_t* dst, std::int32_t groups, const std::uint8_t* initial,

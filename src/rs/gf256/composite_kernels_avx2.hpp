@@ -8,6 +8,9 @@
 namespace voks {
 
 // As the SSSE3 kernels, with two 16-byte groups in each 256-bit register.
+void avx2CompositeEvalPair(std::uint8_t* dstA, const std::uint8_t* a, std::int32_t countA, std::uint8_t* dstB,
+                           const std::uint8_t* b, std::int32_t countB, const std::uint8_t* points,
+                           std::int32_t groups);
 void avx2CompositeSyndromes(std::uint8_t* dst, const std::uint8_t* received, std::int32_t n,
                             const std::uint8_t* blockMultipliers, const std::uint8_t* rootMultipliers,
                             std::int32_t count);

@@ -63,6 +63,12 @@ void evalGroups(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t coun
   for (std::int32_t g = 0; g < std::max(groups, 1); ++g) eval16(dst + 16 * g, coeffs, count, points + 64 * g);
 }
 
+void evalPair(std::uint8_t* dstA, const std::uint8_t* a, std::int32_t countA, std::uint8_t* dstB,
+              const std::uint8_t* b, std::int32_t countB, const std::uint8_t* points, std::int32_t groups) {
+  evalGroups(dstA, a, countA, points, groups);
+  evalGroups(dstB, b, countB, points, groups);
+}
+
 void berlekampMasseyStep(std::uint8_t* next, const std::uint8_t* current, std::uint8_t* correction,
                          std::int32_t count, std::uint8_t delta, std::uint8_t inverse) {
   const CompositeScalarTables byDelta = compositeScalarTablesOf(delta);
@@ -148,7 +154,19 @@ void geometricRowSums(std::uint8_t* sums, std::int32_t rows, const std::uint8_t*
 
 }  // namespace
 
-const CompositeKernels compositeKernelsScalar{CpuLevel::scalar, convert, multiplierForm, eval16,  evalGroups, syndromes,
-                                              powerSums,        geometricLanes, geometricRowSums, berlekampMasseyStep, scaleAdd, polyMul, mulLinear};
+const CompositeKernels compositeKernelsScalar{.level = CpuLevel::scalar,
+                                              .compositeConvert = convert,
+                                              .compositeMultiplierForm = multiplierForm,
+                                              .compositeEval16 = eval16,
+                                              .compositeEvalGroups = evalGroups,
+                                              .compositeEvalPair = evalPair,
+                                              .compositeSyndromes = syndromes,
+                                              .compositePowerSums = powerSums,
+                                              .compositeGeometricLanes = geometricLanes,
+                                              .compositeGeometricRowSums = geometricRowSums,
+                                              .compositeBerlekampMasseyStep = berlekampMasseyStep,
+                                              .compositeScaleAdd = scaleAdd,
+                                              .compositePolyMul = polyMul,
+                                              .compositeMulLinear = mulLinear};
 
 }  // namespace voks

@@ -88,21 +88,12 @@ alignas(16) constexpr std::array<std::uint8_t, 256> kNibbleBroadcast = nibbleBro
 
 VOKS_TARGET_SSSE3 Vec broadcastNibble(unsigned v) { return loadAligned(kNibbleBroadcast.data() + 16 * v); }
 
-// The logarithms of the accumulator's nibbles are looked up in this copy of
-// gf16Log, whose marker for zero is 0xE0 (see expOfLogSum).
-consteval std::array<std::uint8_t, 16> accumulatorLogTable() {
-  std::array<std::uint8_t, 16> table = gf16Log;
-  table[0] = 0xE0;
-  return table;
-}
-alignas(16) constexpr std::array<std::uint8_t, 16> kAccumulatorLog = accumulatorLogTable();
-
 struct EvalTables {
   Vec logs, exps, fifteen;
 };
 
 VOKS_TARGET_SSSE3 EvalTables loadEvalTables() {
-  return {loadAligned(kAccumulatorLog.data()), loadAligned(gf16Exp.data()), _mm_set1_epi8(15)};
+  return {loadAligned(gf16AccumulatorLog.data()), loadAligned(gf16Exp.data()), _mm_set1_epi8(15)};
 }
 
 // A logarithm of a point's multiplier form, and the same minus 15.
@@ -201,6 +192,12 @@ VOKS_TARGET_SSSE3 void evalGroups(std::uint8_t* dst, const std::uint8_t* coeffs,
     g += 2;
   }
   if (groups - g >= 1 || groups < 1) evalPass<1>(dst + 16 * g, coeffs, count, points + 64 * g, t);
+}
+
+VOKS_TARGET_SSSE3 void evalPair(std::uint8_t* dstA, const std::uint8_t* a, std::int32_t countA, std::uint8_t* dstB,
+                                const std::uint8_t* b, std::int32_t countB, const std::uint8_t* points, std::int32_t groups) {
+  evalGroups(dstA, a, countA, points, groups);
+  evalGroups(dstB, b, countB, points, groups);
 }
 
 // The two nibble tables of c = (c1, c0), each two rows of gf16Mul, the second
@@ -382,15 +379,36 @@ void ssse3FoldLaneSums(std::uint8_t* dst, const std::uint8_t* laneSums, const st
   foldLaneSums(dst, laneSums, rootForms);
 }
 
-const CompositeKernels compositeKernelsSsse3{
-    CpuLevel::ssse3, convert,          multiplierForm,      eval16,   evalGroups, syndromes, powerSums,
-    geometricLanes,  geometricRowSums, berlekampMasseyStep, scaleAdd, polyMul,    mulLinear};
+const CompositeKernels compositeKernelsSsse3{.level = CpuLevel::ssse3,
+                                             .compositeConvert = convert,
+                                             .compositeMultiplierForm = multiplierForm,
+                                             .compositeEval16 = eval16,
+                                             .compositeEvalGroups = evalGroups,
+                                             .compositeEvalPair = evalPair,
+                                             .compositeSyndromes = syndromes,
+                                             .compositePowerSums = powerSums,
+                                             .compositeGeometricLanes = geometricLanes,
+                                             .compositeGeometricRowSums = geometricRowSums,
+                                             .compositeBerlekampMasseyStep = berlekampMasseyStep,
+                                             .compositeScaleAdd = scaleAdd,
+                                             .compositePolyMul = polyMul,
+                                             .compositeMulLinear = mulLinear};
 
 // The AVX2 level shares the kernels whose work is one 16-byte group at a
 // time or too short for wider registers to pay.
-const CompositeKernels compositeKernelsAvx2{
-    CpuLevel::avx2,         convert,        multiplierForm,   eval16,
-    evalGroups,             avx2CompositeSyndromes,           avx2CompositePowerSums,
-    geometricLanes,         geometricRowSums, avx2CompositeBerlekampMasseyStep, scaleAdd, polyMul, mulLinear};
+const CompositeKernels compositeKernelsAvx2{.level = CpuLevel::avx2,
+                                            .compositeConvert = convert,
+                                            .compositeMultiplierForm = multiplierForm,
+                                            .compositeEval16 = eval16,
+                                            .compositeEvalGroups = evalGroups,
+                                            .compositeEvalPair = avx2CompositeEvalPair,
+                                            .compositeSyndromes = avx2CompositeSyndromes,
+                                            .compositePowerSums = avx2CompositePowerSums,
+                                            .compositeGeometricLanes = geometricLanes,
+                                            .compositeGeometricRowSums = geometricRowSums,
+                                            .compositeBerlekampMasseyStep = avx2CompositeBerlekampMasseyStep,
+                                            .compositeScaleAdd = scaleAdd,
+                                            .compositePolyMul = polyMul,
+                                            .compositeMulLinear = mulLinear};
 
 }  // namespace voks

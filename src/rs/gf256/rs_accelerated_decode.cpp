@@ -295,7 +295,7 @@ std::uint8_t evaluateByLogs(const PolyGF_8u& p, std::uint32_t logY, const RSDeco
 
 // omegaValues and derivativeValues := the evaluator and the derivative at
 // the inverse locators Y = beta^(255-e) of the roots: with few products one
-// root at a time, else up to four groups of 16 roots per kernel pass.
+// root at a time, else both at once by the kernels.
 void evaluateAtRoots(std::uint8_t* omegaValues, std::uint8_t* derivativeValues, WorkAreas& areas,
                      std::int32_t count, const RSDecodeContext_8u& rs) {
   const PolyGF_8u& omega = areas.evaluator;
@@ -316,8 +316,8 @@ void evaluateAtRoots(std::uint8_t* omegaValues, std::uint8_t* derivativeValues, 
   std::memset(points + count, 0, static_cast<std::size_t>(rsAlign16(count) - count));
   kernels.compositeMultiplierForm(forms, points, count);
   const std::int32_t groups = compositeGroups(count);
-  kernels.compositeEvalGroups(omegaValues, omega.coeffs, omega.degree + 1, forms, groups);
-  kernels.compositeEvalGroups(derivativeValues, derivative.coeffs, derivative.degree + 1, forms, groups);
+  kernels.compositeEvalPair(omegaValues, omega.coeffs, omega.degree + 1, derivativeValues, derivative.coeffs,
+                            derivative.degree + 1, forms, groups);
 }
 
 // X^(2-b) Omega(Y) / Lambda'(Y) by logarithms, composite logarithms being

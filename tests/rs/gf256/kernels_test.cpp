@@ -191,6 +191,39 @@ TEST_F(CompositeKernelsTest, EvalGivesThePolynomialAtEachPoint) {
   }
 }
 
+// Two polynomials of unequal lengths, the shorter one on either side, at
+// every pass width; each destination gets exactly its values.
+TEST_F(CompositeKernelsTest, EvalPairGivesBothPolynomialsAtEachPoint) {
+  struct Lengths {
+    std::int32_t a, b;
+  };
+  for (const std::int32_t groups : {0, 1, 2, 3})
+    for (const Lengths lengths : {Lengths{0, 5}, Lengths{17, 1}, Lengths{16, 255}, Lengths{33, 33}}) {
+      const auto points = bytes(16 * static_cast<std::size_t>(std::max(groups, 1)), Data::random);
+      const Bytes forms = voks_test::multiplierFormsSlow(points);
+      const Bytes a = bytes(static_cast<std::size_t>(std::max(lengths.a, 1)), Data::random);
+      const Bytes b = bytes(static_cast<std::size_t>(std::max(lengths.b, 1)), Data::random);
+      Bytes valuesA(points.size()), valuesB(points.size());
+      for (std::size_t j = 0; j < points.size(); ++j) {
+        valuesA[j] = voks_test::evaluateSlow(a.data(), a.size(), points[j]);
+        valuesB[j] = voks_test::evaluateSlow(b.data(), b.size(), points[j]);
+      }
+      for (const CompositeKernels* kernels : levels()) {
+        SCOPED_TRACE(levelName(*kernels) + " lengths " + std::to_string(lengths.a) + "/" + std::to_string(lengths.b) +
+                     " groups " + std::to_string(groups));
+        Block pointBlock(forms.size()), dstA(points.size() + 3), dstB(points.size());
+        pointBlock.put(0, forms);
+        Bytes expectedA = dstA.window(), expectedB = dstB.window();
+        std::copy(valuesA.begin(), valuesA.end(), expectedA.begin() + kGuard + 3);
+        std::copy(valuesB.begin(), valuesB.end(), expectedB.begin() + kGuard);
+        kernels->compositeEvalPair(dstA.at(3), a.data(), lengths.a, dstB.at(0), b.data(), lengths.b, pointBlock.at(0),
+                                   groups);
+        EXPECT_EQ(dstA.window(), expectedA);
+        EXPECT_EQ(dstB.window(), expectedB);
+      }
+    }
+}
+
 TEST_F(CompositeKernelsTest, ScaleAddMultipliesEveryByteOfTheTouchedGroups) {
   for (std::int32_t count : kCounts)
     for (Data data : {Data::zeros, Data::random})
