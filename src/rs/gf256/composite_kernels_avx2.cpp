@@ -176,11 +176,18 @@ struct WideAccumulator {
 };
 
 // Coefficient a in every lane of half 0 and b in every lane of half 1.
-VOKS_TARGET_AVX2 WideAccumulator coefficientPair(std::uint8_t a, std::uint8_t b) {
-  const Wide v = _mm256_setr_m128i(_mm_set1_epi8(static_cast<char>(a)), _mm_set1_epi8(static_cast<char>(b)));
+VOKS_TARGET_AVX2 WideAccumulator accumulatorOf(Wide v) {
   const Wide nibbles = _mm256_set1_epi8(0x0F);
   const Wide low = _mm256_and_si256(v, nibbles), high = _mm256_and_si256(_mm256_srli_epi16(v, 4), nibbles);
   return {low, high, _mm256_xor_si256(low, high)};
+}
+
+VOKS_TARGET_AVX2 Wide valuesOf(const WideAccumulator& acc) {
+  return _mm256_or_si256(_mm256_slli_epi16(acc.high, 4), acc.low);
+}
+
+VOKS_TARGET_AVX2 WideAccumulator coefficientPair(std::uint8_t a, std::uint8_t b) {
+  return accumulatorOf(_mm256_setr_m128i(_mm_set1_epi8(static_cast<char>(a)), _mm_set1_epi8(static_cast<char>(b))));
 }
 
 VOKS_TARGET_AVX2 void hornerStep(WideAccumulator& acc, const WidePoints& point, const WideEvalTables& t,
@@ -214,13 +221,60 @@ VOKS_TARGET_AVX2 void evalPairPass(std::uint8_t* dstA, const std::uint8_t* a, st
     for (int g = 0; g < Groups; ++g) hornerStep(acc[g], point[g], t, c);
   }
   for (int g = 0; g < Groups; ++g) {
-    const Wide values = _mm256_or_si256(_mm256_slli_epi16(acc[g].high, 4), acc[g].low);
+    const Wide values = valuesOf(acc[g]);
     _mm_storeu_si128(reinterpret_cast<Half*>(dstA + 16 * g), _mm256_castsi256_si128(values));
     _mm_storeu_si128(reinterpret_cast<Half*>(dstB + 16 * g), _mm256_extracti128_si256(values, 1));
   }
 }
 
+// acc := acc times the points, lane by lane.
+VOKS_TARGET_AVX2 void multiply(WideAccumulator& acc, const WidePoints& points, const WideEvalTables& t) {
+  hornerStep(acc, points, t, accumulatorOf(_mm256_setzero_si256()));
+}
+
+// Row c of the result is column c of the 16 x 16 byte matrix, in each half.
+VOKS_TARGET_AVX2 void transpose16(Wide rows[16]) {
+  for (int round = 0; round < 4; ++round) {
+    Wide next[16];
+    for (int i = 0; i < 8; ++i) {
+      next[2 * i] = _mm256_unpacklo_epi8(rows[i], rows[i + 8]);
+      next[2 * i + 1] = _mm256_unpackhi_epi8(rows[i], rows[i + 8]);
+    }
+    for (int i = 0; i < 16; ++i) rows[i] = next[i];
+  }
+}
+
 }  // namespace
+
+// Two groups of 16 rows per pass, one per half: the terms of half 1 run 16
+// exponents ahead, and both halves leap 32 exponents between passes by one
+// product with R^16 after their 16 steps.
+VOKS_TARGET_AVX2 void avx2CompositeGeometricRowSums(std::uint8_t* sums, std::int32_t rows, const std::uint8_t* initial,
+                                                    const std::uint8_t* ratioForms, const std::uint8_t* leapForms) {
+  const WideEvalTables t = loadWideEvalTables();
+  const WidePoints ratio = widePoints(ratioForms, t), leap = widePoints(leapForms, t);
+  const Wide start = bothHalves(loadHalf(initial));
+  WideAccumulator ahead = accumulatorOf(start);
+  multiply(ahead, leap, t);
+  WideAccumulator term = accumulatorOf(_mm256_blend_epi32(start, valuesOf(ahead), 0xF0));
+  const std::int32_t groups = compositeGroups(rows);
+  for (std::int32_t g = 0; g < groups; g += 2) {
+    Wide block[16];
+    for (int r = 0; r < 16; ++r) {
+      block[r] = valuesOf(term);
+      multiply(term, ratio, t);
+    }
+    transpose16(block);
+    Wide total = block[0];
+    for (int c = 1; c < 16; ++c) total = _mm256_xor_si256(total, block[c]);
+    std::uint8_t* out = sums + 16 * g;
+    _mm_storeu_si128(reinterpret_cast<Half*>(out), _mm_xor_si128(loadHalfAnywhere(out), _mm256_castsi256_si128(total)));
+    if (g + 1 < groups)
+      _mm_storeu_si128(reinterpret_cast<Half*>(out + 16),
+                       _mm_xor_si128(loadHalfAnywhere(out + 16), _mm256_extracti128_si256(total, 1)));
+    multiply(term, leap, t);
+  }
+}
 
 // Two groups per pass, then one.
 VOKS_TARGET_AVX2 void avx2CompositeEvalPair(std::uint8_t* dstA, const std::uint8_t* a, std::int32_t countA,

@@ -141,7 +141,7 @@ void geometricLanes(std::uint8_t* lanes, const std::uint8_t* scalars, std::int32
 }
 
 void geometricRowSums(std::uint8_t* sums, std::int32_t rows, const std::uint8_t* initial,
-                      const std::uint8_t* ratioForms) {
+                      const std::uint8_t* ratioForms, const std::uint8_t*) {
   for (std::size_t l = 0; l < 16; ++l) {
     const std::uint8_t ratio = joinNibbles(gf16ExpOfLogSum(ratioForms[16 + l]), gf16ExpOfLogSum(ratioForms[l]));
     std::uint8_t term = initial[l];

@@ -354,7 +354,7 @@ VOKS_TARGET_SSSE3 void geometricLanes(std::uint8_t* lanes, const std::uint8_t* s
 // Sixteen rows at a time: the lane-wise products give the rows, and the
 // transposed rows' exclusive or gives each row's sum in its own lane.
 VOKS_TARGET_SSSE3 void geometricRowSums(std::uint8_t* sums, std::int32_t rows, const std::uint8_t* initial,
-                                        const std::uint8_t* ratioForms) {
+                                        const std::uint8_t* ratioForms, const std::uint8_t*) {
   const EvalTables t = loadEvalTables();
   const PointGroup ratio = loadPoints(ratioForms, t);
   const Accumulator zero = broadcastCoefficient(0);
@@ -405,7 +405,7 @@ const CompositeKernels compositeKernelsAvx2{.level = CpuLevel::avx2,
                                             .compositeSyndromes = avx2CompositeSyndromes,
                                             .compositePowerSums = avx2CompositePowerSums,
                                             .compositeGeometricLanes = geometricLanes,
-                                            .compositeGeometricRowSums = geometricRowSums,
+                                            .compositeGeometricRowSums = avx2CompositeGeometricRowSums,
                                             .compositeBerlekampMasseyStep = avx2CompositeBerlekampMasseyStep,
                                             .compositeScaleAdd = scaleAdd,
                                             .compositePolyMul = polyMul,

@@ -252,17 +252,20 @@ bool correctionsCancelSyndromes(WorkAreas& areas, std::int32_t count, const RSDe
   if (count * parity < kFewProducts) return fewCorrectionsCancelSyndromes(areas, count, b, rs);
   const CompositeKernels& kernels = compositeKernels();
   for (std::int32_t first = 0; first < count; first += kGroup) {
-    alignas(16) std::array<std::uint8_t, kLanes> initial{}, ratios{};
-    alignas(16) std::array<std::uint8_t, 4 * kLanes> forms;
+    alignas(16) std::array<std::uint8_t, kLanes> initial{};
+    alignas(16) std::array<std::uint8_t, 2 * kLanes> ratios{};  // X, then X^16
+    alignas(16) std::array<std::uint8_t, 8 * kLanes> forms;
     for (std::int32_t j = first; j < std::min(first + kGroup, count); ++j) {
       const std::uint8_t v = areas.values[j];
       const std::uint32_t e = areas.roots()[j];
       const auto l = static_cast<std::size_t>(j - first);
       ratios[l] = rs.compositeExp[e];
+      ratios[kLanes + l] = rs.compositeExp[16u * e % 255u];
       initial[l] = v == 0 ? 0 : rs.compositeExp[(rs.compositeLog[v] + e * b) % 255u];
     }
-    kernels.compositeMultiplierForm(forms.data(), ratios.data(), kGroup);
-    kernels.compositeGeometricRowSums(areas.syndromeCopy, parity, initial.data(), forms.data());
+    kernels.compositeMultiplierForm(forms.data(), ratios.data(), 2 * kGroup);
+    kernels.compositeGeometricRowSums(areas.syndromeCopy, parity, initial.data(), forms.data(),
+                                      forms.data() + 4 * kLanes);
   }
   return allZero(areas.syndromeCopy, parity);
 }
