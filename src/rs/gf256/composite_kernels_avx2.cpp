@@ -11,6 +11,7 @@
 
 #include "rs/gf256/composite_kernels.hpp"
 #include "rs/gf256/composite_kernels_avx2.hpp"
+#include "rs/gf256/composite_multiplier_tables.hpp"
 #include "rs/gf256/gf16_tables.hpp"
 
 #define VOKS_TARGET_AVX2 [[gnu::target("avx2")]]
@@ -28,19 +29,14 @@ VOKS_TARGET_AVX2 Half loadHalfAnywhere(const std::uint8_t* p) {
 VOKS_TARGET_AVX2 Wide bothHalves(Half v) { return _mm256_broadcastsi128_si256(v); }
 VOKS_TARGET_AVX2 Wide halves(Half low, Half high) { return _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1); }
 
-// The two nibble tables of c = (c1, c0), each two rows of gf16Mul, the second
-// moved to the high nibble: low = (c1 v, c0 v), high = ((c0 + c1) v, 9 c1 v).
+// The two nibble tables of c (see composite_multiplier_tables.hpp).
 struct HalfTables {
   Half low, high;
 };
 
-VOKS_TARGET_AVX2 Half gf16Row(unsigned a) { return loadHalf(gf16Mul.data() + 16 * a); }
-VOKS_TARGET_AVX2 Half rowPair(unsigned highFactor, unsigned lowFactor) {
-  return _mm_or_si128(_mm_slli_epi16(gf16Row(highFactor), 4), gf16Row(lowFactor));
-}
 VOKS_TARGET_AVX2 HalfTables tablesOf(std::uint8_t c) {
-  const unsigned c0 = c & 0x0Fu, c1 = c >> 4u;
-  return {rowPair(c1, c0), rowPair(c0 ^ c1, gf16Mul[16 * kCompositeModulusConstant + c1])};
+  const std::uint8_t* tables = compositeMultiplierTables.data() + 32 * static_cast<std::size_t>(c);
+  return {loadHalf(tables), loadHalf(tables + 16)};
 }
 
 // The tables of two elements, one per half.

@@ -12,6 +12,7 @@
 
 #include "rs/gf256/composite_kernels.hpp"
 #include "rs/gf256/composite_kernels_avx2.hpp"
+#include "rs/gf256/composite_multiplier_tables.hpp"
 #include "rs/gf256/gf16_tables.hpp"
 
 #define VOKS_TARGET_SSSE3 [[gnu::target("ssse3")]]
@@ -200,20 +201,14 @@ VOKS_TARGET_SSSE3 void evalPair(std::uint8_t* dstA, const std::uint8_t* a, std::
   evalGroups(dstB, b, countB, points, groups);
 }
 
-// The two nibble tables of c = (c1, c0), each two rows of gf16Mul, the second
-// moved to the high nibble: low = (c1 v, c0 v), high = ((c0 + c1) v, 9 c1 v).
+// The two nibble tables of c (see composite_multiplier_tables.hpp).
 struct ScalarTables {
   Vec low, high;
 };
 
-VOKS_TARGET_SSSE3 Vec gf16Row(unsigned a) { return loadAligned(gf16Mul.data() + 16 * a); }
-VOKS_TARGET_SSSE3 Vec rowPair(unsigned highFactor, unsigned lowFactor) {
-  return joinNibbles(gf16Row(highFactor), gf16Row(lowFactor));
-}
-
 VOKS_TARGET_SSSE3 ScalarTables scalarTablesOf(std::uint8_t c) {
-  const unsigned c0 = c & 0x0Fu, c1 = c >> 4u;
-  return {rowPair(c1, c0), rowPair(c0 ^ c1, gf16Mul[16 * kCompositeModulusConstant + c1])};
+  const std::uint8_t* tables = compositeMultiplierTables.data() + 32 * static_cast<std::size_t>(c);
+  return {loadAligned(tables), loadAligned(tables + 16)};
 }
 
 VOKS_TARGET_SSSE3 Vec mulByTables(Vec v, const ScalarTables& t) {
