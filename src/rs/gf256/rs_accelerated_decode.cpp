@@ -100,16 +100,15 @@ Layout layOut(KeySolver solver, std::int32_t rho, const RSDecodeContext_8u& rs, 
 
 // S_j at the composite images z_j of the roots, by blocks of 16 received
 // coefficients with the lane-uniform multipliers z_j^16 (zero past the
-// roots). Writes al(p) bytes.
+// roots). Root j is r alpha^j, so z_j^16 = beta^(16 (log r + j)), its
+// exponent stepped by 16 from root to root. Writes al(p) bytes.
 void computeSyndromes(std::uint8_t* syndromes, const std::uint8_t* received, const RSDecodeContext_8u& rs,
                       const CompositeKernels& kernels) {
   const std::int32_t parity = rsParity(rs);
-  const std::uint8_t* fieldLog = rs.field->logTable;
-  alignas(16) std::array<std::uint8_t, 256> blockMultipliers;
-  for (std::int32_t j = 0; j < rsAlign16(parity); ++j) {
-    const std::uint8_t root = rs.rootTable[j];
-    blockMultipliers[static_cast<std::size_t>(j)] = root == 0 ? 0 : rs.compositeExp[(16u * fieldLog[root]) % 255u];
-  }
+  alignas(16) std::array<std::uint8_t, 256> blockMultipliers{};
+  std::uint32_t e = 16u * rs.field->logTable[rs.rootTable[0]] % 255u;
+  for (std::int32_t j = 0; j < parity; ++j, e = mod255(e + 16u))
+    blockMultipliers[static_cast<std::size_t>(j)] = rs.compositeExp[e];
   kernels.compositeSyndromes(syndromes, received, rs.n, blockMultipliers.data(), rs.rootMultipliers, parity);
 }
 
