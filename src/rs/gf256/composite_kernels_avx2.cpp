@@ -240,6 +240,31 @@ VOKS_TARGET_AVX2 void transpose16(Wide rows[16]) {
   }
 }
 
+// The multiplier forms of two point groups, one per half.
+VOKS_TARGET_AVX2 WidePointLog pointLogPair(const std::uint8_t* low, const std::uint8_t* high, const WideEvalTables& t) {
+  const Wide log = halves(loadHalf(low), loadHalf(high));
+  return {log, _mm256_sub_epi8(log, t.fifteen)};
+}
+
+VOKS_TARGET_AVX2 WidePoints pointPair(const std::uint8_t* forms, const WideEvalTables& t) {
+  return {pointLogPair(forms, forms + 64, t), pointLogPair(forms + 32, forms + 96, t),
+          pointLogPair(forms + 48, forms + 112, t)};
+}
+
+// The fold of the SSSE3 kernels for two groups of 16 roots at once: their
+// lane sums (512 bytes, aligned, row j those of root j of the pair) and
+// their multiplier forms (two consecutive aligned 64-byte groups).
+VOKS_TARGET_AVX2 void foldLaneSumPair(std::uint8_t* dst, const std::uint8_t* laneSums, const std::uint8_t* rootForms) {
+  const WideEvalTables t = loadWideEvalTables();
+  Wide columns[16];
+  for (int r = 0; r < 16; ++r) columns[r] = halves(loadHalf(laneSums + 16 * r), loadHalf(laneSums + 256 + 16 * r));
+  transpose16(columns);
+  const WidePoints roots = pointPair(rootForms, t);
+  WideAccumulator acc = accumulatorOf(columns[15]);
+  for (int l = 14; l >= 0; --l) hornerStep(acc, roots, t, accumulatorOf(columns[l]));
+  _mm256_storeu_si256(reinterpret_cast<Wide*>(dst), valuesOf(acc));
+}
+
 }  // namespace
 
 // Two groups of 16 rows per pass, one per half: the terms of half 1 run 16
@@ -323,15 +348,23 @@ VOKS_TARGET_AVX2 void avx2CompositeBerlekampMasseyStep(std::uint8_t* next, const
   berlekampMasseyRows<true>(next, current, correction, count, byDelta, broadcastTablesOf(inverse));
 }
 
+// Two groups of 16 roots per pass: the lane sums of group g and of group
+// g + 1, row r of each in one register, are folded together, each half at
+// its own roots; a last odd group is folded alone.
 VOKS_TARGET_AVX2 void avx2CompositeSyndromes(std::uint8_t* dst, const std::uint8_t* received, std::int32_t n,
                                              const std::uint8_t* blockMultipliers, const std::uint8_t* rootMultipliers,
                                              std::int32_t count) {
-  const std::int32_t blocks = compositeGroups(n);
-  for (std::int32_t g = 0; g < compositeGroups(count); ++g) {
-    alignas(32) std::uint8_t laneSums[256];
-    for (int r = 0; r < 16; r += 8) laneSumsOfEight(laneSums + 16 * r, received, blocks, blockMultipliers + 16 * g + r);
-    ssse3FoldLaneSums(dst + 16 * g, laneSums, rootMultipliers + 64 * g);
+  const std::int32_t blocks = compositeGroups(n), groups = compositeGroups(count);
+  std::int32_t g = 0;
+  for (; groups - g >= 2; g += 2) {
+    alignas(32) std::uint8_t laneSums[512];
+    for (int r = 0; r < 32; r += 8) laneSumsOfEight(laneSums + 16 * r, received, blocks, blockMultipliers + 16 * g + r);
+    foldLaneSumPair(dst + 16 * g, laneSums, rootMultipliers + 64 * g);
   }
+  if (g == groups) return;
+  alignas(32) std::uint8_t laneSums[256];
+  for (int r = 0; r < 16; r += 8) laneSumsOfEight(laneSums + 16 * r, received, blocks, blockMultipliers + 16 * g + r);
+  ssse3FoldLaneSums(dst + 16 * g, laneSums, rootMultipliers + 64 * g);
 }
 
 }  // namespace voks
