@@ -152,9 +152,12 @@ struct WidePoints {
   WidePointLog l0, l2, l3;
 };
 
-VOKS_TARGET_AVX2 WidePointLog widePointLog(const std::uint8_t* logs, const WideEvalTables& t) {
-  const Wide log = bothHalves(loadHalf(logs));
+VOKS_TARGET_AVX2 WidePointLog pointLogOf(Wide log, const WideEvalTables& t) {
   return {log, _mm256_sub_epi8(log, t.fifteen)};
+}
+
+VOKS_TARGET_AVX2 WidePointLog widePointLog(const std::uint8_t* logs, const WideEvalTables& t) {
+  return pointLogOf(bothHalves(loadHalf(logs)), t);
 }
 
 VOKS_TARGET_AVX2 WidePoints widePoints(const std::uint8_t* points, const WideEvalTables& t) {
@@ -223,6 +226,17 @@ VOKS_TARGET_AVX2 void evalPairPass(std::uint8_t* dstA, const std::uint8_t* a, st
   }
 }
 
+// The parts of the multiplier forms of v's bytes that the products use.
+VOKS_TARGET_AVX2 WidePoints formsOf(Wide v, const WideEvalTables& t) {
+  const Wide logs = bothHalves(loadHalf(gf16Log.data()));
+  const Wide times9 = bothHalves(loadHalf(gf16Mul.data() + 16 * kCompositeModulusConstant));
+  const Wide nibbles = _mm256_set1_epi8(0x0F);
+  const Wide low = _mm256_and_si256(v, nibbles), high = _mm256_and_si256(_mm256_srli_epi16(v, 4), nibbles);
+  return {pointLogOf(_mm256_shuffle_epi8(logs, low), t),
+          pointLogOf(_mm256_shuffle_epi8(logs, _mm256_shuffle_epi8(times9, high)), t),
+          pointLogOf(_mm256_shuffle_epi8(logs, _mm256_xor_si256(low, high)), t)};
+}
+
 // acc := acc times the points, lane by lane.
 VOKS_TARGET_AVX2 void multiply(WideAccumulator& acc, const WidePoints& points, const WideEvalTables& t) {
   hornerStep(acc, points, t, accumulatorOf(_mm256_setzero_si256()));
@@ -242,8 +256,7 @@ VOKS_TARGET_AVX2 void transpose16(Wide rows[16]) {
 
 // The multiplier forms of two point groups, one per half.
 VOKS_TARGET_AVX2 WidePointLog pointLogPair(const std::uint8_t* low, const std::uint8_t* high, const WideEvalTables& t) {
-  const Wide log = halves(loadHalf(low), loadHalf(high));
-  return {log, _mm256_sub_epi8(log, t.fifteen)};
+  return pointLogOf(halves(loadHalf(low), loadHalf(high)), t);
 }
 
 VOKS_TARGET_AVX2 WidePoints pointPair(const std::uint8_t* forms, const WideEvalTables& t) {
@@ -263,6 +276,34 @@ VOKS_TARGET_AVX2 void foldLaneSumPair(std::uint8_t* dst, const std::uint8_t* lan
   WideAccumulator acc = accumulatorOf(columns[15]);
   for (int l = 14; l >= 0; --l) hornerStep(acc, roots, t, accumulatorOf(columns[l]));
   _mm256_storeu_si256(reinterpret_cast<Wide*>(dst), valuesOf(acc));
+}
+
+// The fold of a single group of 16 roots, even lanes in half 0 and odd
+// lanes in half 1: with w = z^2, sum over l of z^l A_l = E(w) + z O(w), E
+// and O the sums over m < 8 of w^m A_2m and w^m A_(2m+1). Both take Horner's
+// rule at w, then one product by (1 | z) and the sum of the halves.
+VOKS_TARGET_AVX2 void foldLaneSumsAlone(std::uint8_t* dst, const std::uint8_t* laneSums, const std::uint8_t* rootForms) {
+  const WideEvalTables t = loadWideEvalTables();
+  Wide rows[16];
+  for (int r = 0; r < 16; ++r) rows[r] = _mm256_castsi128_si256(loadHalf(laneSums + 16 * r));
+  transpose16(rows);  // rows[l]: lane l's sums at the 16 roots, in half 0
+  const WidePoints z = widePoints(rootForms, t);
+  const Half lowZ = loadHalf(rootForms), highZ = loadHalf(rootForms + 16);
+  const Half exps = loadHalf(gf16Exp.data());
+  // z from its nibbles' logarithms (the zero marker looks up zero), squared.
+  const Wide zValues = bothHalves(_mm_or_si128(_mm_slli_epi16(_mm_shuffle_epi8(exps, highZ), 4),
+                                               _mm_shuffle_epi8(exps, lowZ)));
+  WideAccumulator square = accumulatorOf(zValues);
+  multiply(square, z, t);
+  const WidePoints w = formsOf(valuesOf(square), t);
+  WideAccumulator acc = accumulatorOf(_mm256_permute2x128_si256(rows[14], rows[15], 0x20));
+  for (int m = 6; m >= 0; --m)
+    hornerStep(acc, w, t, accumulatorOf(_mm256_permute2x128_si256(rows[2 * m], rows[2 * m + 1], 0x20)));
+  const WidePoints oneAndZ = formsOf(_mm256_blend_epi32(_mm256_set1_epi8(1), zValues, 0xF0), t);
+  multiply(acc, oneAndZ, t);
+  const Wide values = valuesOf(acc);
+  _mm_storeu_si128(reinterpret_cast<Half*>(dst),
+                   _mm_xor_si128(_mm256_castsi256_si128(values), _mm256_extracti128_si256(values, 1)));
 }
 
 }  // namespace
@@ -350,7 +391,8 @@ VOKS_TARGET_AVX2 void avx2CompositeBerlekampMasseyStep(std::uint8_t* next, const
 
 // Two groups of 16 roots per pass: the lane sums of group g and of group
 // g + 1, row r of each in one register, are folded together, each half at
-// its own roots; a last odd group is folded alone.
+// its own roots; a last odd group is folded alone, its even and odd lanes
+// in the two halves.
 VOKS_TARGET_AVX2 void avx2CompositeSyndromes(std::uint8_t* dst, const std::uint8_t* received, std::int32_t n,
                                              const std::uint8_t* blockMultipliers, const std::uint8_t* rootMultipliers,
                                              std::int32_t count) {
@@ -364,7 +406,7 @@ VOKS_TARGET_AVX2 void avx2CompositeSyndromes(std::uint8_t* dst, const std::uint8
   if (g == groups) return;
   alignas(32) std::uint8_t laneSums[256];
   for (int r = 0; r < 16; r += 8) laneSumsOfEight(laneSums + 16 * r, received, blocks, blockMultipliers + 16 * g + r);
-  ssse3FoldLaneSums(dst + 16 * g, laneSums, rootMultipliers + 64 * g);
+  foldLaneSumsAlone(dst + 16 * g, laneSums, rootMultipliers + 64 * g);
 }
 
 }  // namespace voks
