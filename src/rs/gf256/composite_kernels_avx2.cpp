@@ -352,30 +352,15 @@ VOKS_TARGET_AVX2 void avx2CompositeEvalPair(std::uint8_t* dstA, const std::uint8
     evalPairPass<1>(dstA + 16 * g, a, countA, dstB + 16 * g, b, countB, points + 64 * g, t);
 }
 
-// Eight terms per pass over the groups, then one pass for the rest.
+// Eight terms per pass over the groups, then one pass for the rest, of
+// the width its number of pairs needs.
 VOKS_TARGET_AVX2 void avx2CompositePowerSums(std::uint8_t* dst, std::int32_t groups, const std::uint8_t* initial,
                                              const std::uint8_t* steps, std::int32_t terms) {
+  using Pass = void (*)(std::uint8_t*, std::int32_t, const std::uint8_t*, const std::uint8_t*, std::int32_t);
+  constexpr Pass kPasses[] = {powerSumsPass<1>, powerSumsPass<2>, powerSumsPass<3>, powerSumsPass<4>};
   std::int32_t t = 0;
   for (; terms - t >= 8; t += 8) powerSumsPass<4>(dst, groups, initial + 16 * t, steps + t, 8);
-  const std::int32_t rest = terms - t;
-  initial += 16 * t;
-  steps += t;
-  switch ((rest + 1) / 2) {
-    case 1:
-      powerSumsPass<1>(dst, groups, initial, steps, rest);
-      break;
-    case 2:
-      powerSumsPass<2>(dst, groups, initial, steps, rest);
-      break;
-    case 3:
-      powerSumsPass<3>(dst, groups, initial, steps, rest);
-      break;
-    case 4:
-      powerSumsPass<4>(dst, groups, initial, steps, rest);
-      break;
-    default:
-      break;
-  }
+  if (t < terms) kPasses[(terms - t - 1) / 2](dst, groups, initial + 16 * t, steps + t, terms - t);
 }
 
 VOKS_TARGET_AVX2 void avx2CompositeBerlekampMasseyStep(std::uint8_t* next, const std::uint8_t* current,

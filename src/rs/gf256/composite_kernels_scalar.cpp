@@ -154,19 +154,9 @@ void geometricRowSums(std::uint8_t* sums, std::int32_t rows, const std::uint8_t*
 
 }  // namespace
 
-const CompositeKernels compositeKernelsScalar{.level = CpuLevel::scalar,
-                                              .compositeConvert = convert,
-                                              .compositeMultiplierForm = multiplierForm,
-                                              .compositeEval16 = eval16,
-                                              .compositeEvalGroups = evalGroups,
-                                              .compositeEvalPair = evalPair,
-                                              .compositeSyndromes = syndromes,
-                                              .compositePowerSums = powerSums,
-                                              .compositeGeometricLanes = geometricLanes,
-                                              .compositeGeometricRowSums = geometricRowSums,
-                                              .compositeBerlekampMasseyStep = berlekampMasseyStep,
-                                              .compositeScaleAdd = scaleAdd,
-                                              .compositePolyMul = polyMul,
-                                              .compositeMulLinear = mulLinear};
+const CompositeKernels compositeKernelsScalar{CpuLevel::scalar, convert,          multiplierForm,      eval16,
+                                              evalGroups,       evalPair,         syndromes,           powerSums,
+                                              geometricLanes,   geometricRowSums, berlekampMasseyStep, scaleAdd,
+                                              polyMul,          mulLinear};
 
 }  // namespace voks

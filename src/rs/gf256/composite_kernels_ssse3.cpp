@@ -374,36 +374,25 @@ void ssse3FoldLaneSums(std::uint8_t* dst, const std::uint8_t* laneSums, const st
   foldLaneSums(dst, laneSums, rootForms);
 }
 
-const CompositeKernels compositeKernelsSsse3{.level = CpuLevel::ssse3,
-                                             .compositeConvert = convert,
-                                             .compositeMultiplierForm = multiplierForm,
-                                             .compositeEval16 = eval16,
-                                             .compositeEvalGroups = evalGroups,
-                                             .compositeEvalPair = evalPair,
-                                             .compositeSyndromes = syndromes,
-                                             .compositePowerSums = powerSums,
-                                             .compositeGeometricLanes = geometricLanes,
-                                             .compositeGeometricRowSums = geometricRowSums,
-                                             .compositeBerlekampMasseyStep = berlekampMasseyStep,
-                                             .compositeScaleAdd = scaleAdd,
-                                             .compositePolyMul = polyMul,
-                                             .compositeMulLinear = mulLinear};
+constexpr CompositeKernels kSsse3Kernels{CpuLevel::ssse3,  convert,          multiplierForm,      eval16,
+                                         evalGroups,       evalPair,         syndromes,           powerSums,
+                                         geometricLanes,   geometricRowSums, berlekampMasseyStep, scaleAdd,
+                                         polyMul,          mulLinear};
 
 // The AVX2 level shares the kernels whose work is one 16-byte group at a
 // time or too short for wider registers to pay.
-const CompositeKernels compositeKernelsAvx2{.level = CpuLevel::avx2,
-                                            .compositeConvert = convert,
-                                            .compositeMultiplierForm = multiplierForm,
-                                            .compositeEval16 = eval16,
-                                            .compositeEvalGroups = evalGroups,
-                                            .compositeEvalPair = avx2CompositeEvalPair,
-                                            .compositeSyndromes = avx2CompositeSyndromes,
-                                            .compositePowerSums = avx2CompositePowerSums,
-                                            .compositeGeometricLanes = geometricLanes,
-                                            .compositeGeometricRowSums = avx2CompositeGeometricRowSums,
-                                            .compositeBerlekampMasseyStep = avx2CompositeBerlekampMasseyStep,
-                                            .compositeScaleAdd = scaleAdd,
-                                            .compositePolyMul = polyMul,
-                                            .compositeMulLinear = mulLinear};
+constexpr CompositeKernels avx2Kernels() {
+  CompositeKernels kernels = kSsse3Kernels;
+  kernels.level = CpuLevel::avx2;
+  kernels.compositeEvalPair = avx2CompositeEvalPair;
+  kernels.compositeSyndromes = avx2CompositeSyndromes;
+  kernels.compositePowerSums = avx2CompositePowerSums;
+  kernels.compositeGeometricRowSums = avx2CompositeGeometricRowSums;
+  kernels.compositeBerlekampMasseyStep = avx2CompositeBerlekampMasseyStep;
+  return kernels;
+}
+
+const CompositeKernels compositeKernelsSsse3 = kSsse3Kernels;
+const CompositeKernels compositeKernelsAvx2 = avx2Kernels();
 
 }  // namespace voks
