@@ -242,6 +242,21 @@ VOKS_TARGET_AVX2 void multiply(WideAccumulator& acc, const WidePoints& points, c
   hornerStep(acc, points, t, accumulatorOf(_mm256_setzero_si256()));
 }
 
+// The points of a multiplier-form group in both halves, from the
+// logarithms of their nibbles (the zero marker looks up zero).
+VOKS_TARGET_AVX2 Wide valuesOfForms(const std::uint8_t* forms) {
+  const Half exps = loadHalf(gf16Exp.data());
+  return bothHalves(_mm_or_si128(_mm_slli_epi16(_mm_shuffle_epi8(exps, loadHalf(forms + 16)), 4),
+                                 _mm_shuffle_epi8(exps, loadHalf(forms))));
+}
+
+// The squares of the values v, whose forms are given.
+VOKS_TARGET_AVX2 Wide squares(Wide v, const WidePoints& forms, const WideEvalTables& t) {
+  WideAccumulator square = accumulatorOf(v);
+  multiply(square, forms, t);
+  return valuesOf(square);
+}
+
 // Row c of the result is column c of the 16 x 16 byte matrix, in each half.
 VOKS_TARGET_AVX2 void transpose16(Wide rows[16]) {
   for (int round = 0; round < 4; ++round) {
@@ -288,14 +303,8 @@ VOKS_TARGET_AVX2 void foldLaneSumsAlone(std::uint8_t* dst, const std::uint8_t* l
   for (int r = 0; r < 16; ++r) rows[r] = _mm256_castsi128_si256(loadHalf(laneSums + 16 * r));
   transpose16(rows);  // rows[l]: lane l's sums at the 16 roots, in half 0
   const WidePoints z = widePoints(rootForms, t);
-  const Half lowZ = loadHalf(rootForms), highZ = loadHalf(rootForms + 16);
-  const Half exps = loadHalf(gf16Exp.data());
-  // z from its nibbles' logarithms (the zero marker looks up zero), squared.
-  const Wide zValues = bothHalves(_mm_or_si128(_mm_slli_epi16(_mm_shuffle_epi8(exps, highZ), 4),
-                                               _mm_shuffle_epi8(exps, lowZ)));
-  WideAccumulator square = accumulatorOf(zValues);
-  multiply(square, z, t);
-  const WidePoints w = formsOf(valuesOf(square), t);
+  const Wide zValues = valuesOfForms(rootForms);
+  const WidePoints w = formsOf(squares(zValues, z, t), t);
   WideAccumulator acc = accumulatorOf(_mm256_permute2x128_si256(rows[14], rows[15], 0x20));
   for (int m = 6; m >= 0; --m)
     hornerStep(acc, w, t, accumulatorOf(_mm256_permute2x128_si256(rows[2 * m], rows[2 * m + 1], 0x20)));
@@ -307,6 +316,28 @@ VOKS_TARGET_AVX2 void foldLaneSumsAlone(std::uint8_t* dst, const std::uint8_t* l
 }
 
 }  // namespace
+
+// Two terms per register: half 0 holds R^(2k+1), half 1 R^(2k+2), both
+// stepped by R^2; each half is scaled by its term's scalar and the pair's
+// 32 bytes stored at once (a last single term stores its half).
+VOKS_TARGET_AVX2 void avx2CompositeGeometricLanes(std::uint8_t* lanes, const std::uint8_t* scalars, std::int32_t terms,
+                                                  const std::uint8_t* ratioForms) {
+  const WideEvalTables t = loadWideEvalTables();
+  const WidePoints ratio = widePoints(ratioForms, t);
+  const Wide ratioValues = valuesOfForms(ratioForms);
+  const Wide ratioSquares = squares(ratioValues, ratio, t);
+  const WidePoints step = formsOf(ratioSquares, t);
+  WideAccumulator power = accumulatorOf(_mm256_blend_epi32(ratioValues, ratioSquares, 0xF0));
+  for (std::int32_t k = 0; k < terms; k += 2) {
+    const Wide scaled =
+        mulByTables(valuesOf(power), tablesOf(scalars[k], k + 1 < terms ? scalars[k + 1] : std::uint8_t{0}));
+    if (k + 1 < terms)
+      _mm256_storeu_si256(reinterpret_cast<Wide*>(lanes + 16 * k), scaled);
+    else
+      _mm_store_si128(reinterpret_cast<Half*>(lanes + 16 * k), _mm256_castsi256_si128(scaled));
+    multiply(power, step, t);
+  }
+}
 
 // Two groups of 16 rows per pass, one per half: the terms of half 1 run 16
 // exponents ahead, and both halves leap 32 exponents between passes by one

@@ -387,6 +387,7 @@ constexpr CompositeKernels avx2Kernels() {
   kernels.compositeEvalPair = avx2CompositeEvalPair;
   kernels.compositeSyndromes = avx2CompositeSyndromes;
   kernels.compositePowerSums = avx2CompositePowerSums;
+  kernels.compositeGeometricLanes = avx2CompositeGeometricLanes;
   kernels.compositeGeometricRowSums = avx2CompositeGeometricRowSums;
   kernels.compositeBerlekampMasseyStep = avx2CompositeBerlekampMasseyStep;
   return kernels;
