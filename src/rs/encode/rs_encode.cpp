@@ -3,19 +3,34 @@
 #include <cstring>
 
 #include "frame/context_id.hpp"
+#include "frame/cpu_level.hpp"
 #include "rs/encode/rs_encode_context.hpp"
 #include "rs/encode/rs_parity_register.hpp"
+#include "rs/gf256/gf256_catalog.hpp"
+#include "rs/gf256/rs_accelerated_encode.hpp"
 #include "rs/rs_code_parameters.hpp"
 
 namespace voks {
 namespace {
+
+// Over a catalogued GF(256) field with vector instructions the parity comes
+// from the block kernels, otherwise from the shift register; both give the
+// same bytes.
+void parityOf(std::uint8_t* parity, const std::uint8_t* message, const RSEncodeContext_8u& rs) {
+  const std::int32_t k = rs.k;
+  const CpuLevel level = cpuLevelInUse();
+  const Gf256CatalogRow* row = gf256FindCatalogRow(rs.field->generator);
+  if (row != nullptr && level != CpuLevel::scalar)
+    return rsAcceleratedParityOf(parity, message, k, *rs.genPoly, *row, level);
+  rsParityOf(parity, message, k, *rs.genPoly);
+}
 
 // The message is read completely before the codeword is written, so the two
 // may overlap in any way.
 void encode(const std::uint8_t* message, std::uint8_t* codeword, const RSEncodeContext_8u& rs) {
   const std::int32_t k = rs.k;
   std::uint8_t parity[256];
-  rsParityOf(parity, message, k, *rs.genPoly);
+  parityOf(parity, message, rs);
   std::memmove(codeword, message, static_cast<std::size_t>(k));
   std::memcpy(codeword + k, parity, static_cast<std::size_t>(rs.n - k));
 }

@@ -94,13 +94,25 @@ struct RowTables {
   alignas(16) std::array<std::uint8_t, 128> toComposite{};
   alignas(16) std::array<std::uint8_t, 256> compositeExp{};
   alignas(16) std::array<std::uint8_t, 256> compositeLog{};
+  alignas(16) std::array<std::uint8_t, 64> nibbleImages{};
 };
+
+// The images of the 16 values of a low nibble, then of a high nibble, under
+// the linear map given by its images of the eight single bits.
+constexpr void nibbleImagesOf(std::uint8_t* images, const std::array<std::uint8_t, 8>& bitImages) {
+  for (std::size_t v = 0; v < 16; ++v)
+    for (std::size_t j = 0; j < 4; ++j)
+      if (((v >> j) & 1) != 0) {
+        images[v] ^= bitImages[j];
+        images[16 + v] ^= bitImages[j + 4];
+      }
+}
 
 constexpr RowTables makeRowTables(std::uint32_t mask) {
   const std::uint8_t alpha = smallestPrimitiveElement(mask);
   const std::uint8_t beta = smallestCompositeRoot(minimalPolynomialMask(alpha, mask));
   RowTables row;
-  std::array<std::uint8_t, 256> fieldLog{};
+  std::array<std::uint8_t, 256> fieldLog{}, fieldExp{};
   std::uint8_t fieldPower = 1;
   std::uint8_t compositePower = 1;
   for (std::size_t i = 0; i < 256; ++i) {
@@ -108,15 +120,20 @@ constexpr RowTables makeRowTables(std::uint32_t mask) {
     if (i < 255) {
       row.compositeLog[compositePower] = static_cast<std::uint8_t>(i);
       fieldLog[fieldPower] = static_cast<std::uint8_t>(i);
+      fieldExp[i] = fieldPower;
     }
     compositePower = compositeMul(compositePower, beta);
     fieldPower = fieldMul(fieldPower, alpha, mask);
   }
   row.compositeLog[0] = 0xFF;
+  std::array<std::uint8_t, 8> images{}, inverseImages{};
   for (std::size_t j = 0; j < 8; ++j) {
-    const std::uint8_t image = row.compositeExp[fieldLog[std::size_t{1} << j]];
-    for (std::size_t lane = 0; lane < 16; ++lane) row.toComposite[16 * j + lane] = image;
+    images[j] = row.compositeExp[fieldLog[std::size_t{1} << j]];
+    inverseImages[j] = fieldExp[row.compositeLog[std::size_t{1} << j]];
+    for (std::size_t lane = 0; lane < 16; ++lane) row.toComposite[16 * j + lane] = images[j];
   }
+  nibbleImagesOf(row.nibbleImages.data(), images);
+  nibbleImagesOf(row.nibbleImages.data() + 32, inverseImages);
   return row;
 }
 
@@ -126,7 +143,7 @@ constexpr RowTables kRowTables = makeRowTables(kGeneratorMasks[I]);
 template <std::size_t... I>
 constexpr std::array<Gf256CatalogRow, kGf256CatalogRowCount> makeCatalog(std::index_sequence<I...>) {
   return {{{kGeneratorMasks[I], kRowTables<I>.toComposite.data(), kRowTables<I>.compositeExp.data(),
-            kRowTables<I>.compositeLog.data()}...}};
+            kRowTables<I>.compositeLog.data(), kRowTables<I>.nibbleImages.data()}...}};
 }
 
 }  // namespace
@@ -135,6 +152,7 @@ constexpr std::array<Gf256CatalogRow, kGf256CatalogRowCount> gf256Catalog =
     makeCatalog(std::make_index_sequence<kGf256CatalogRowCount>{});
 
 const Gf256CatalogRow* gf256FindCatalogRow(std::uint32_t generatorMask) {
+  if (generatorMask < 0x100) return nullptr;  // a field with m < 8: no search
   for (const Gf256CatalogRow& row : gf256Catalog)
     if (row.generator == generatorMask) return &row;
   return nullptr;

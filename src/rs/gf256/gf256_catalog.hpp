@@ -23,6 +23,8 @@ struct Gf256CatalogRow {
   const std::uint8_t* toComposite;   // 8 vectors of 16 bytes, vector j 16 copies of phi(x^j); 16-byte aligned
   const std::uint8_t* compositeExp;  // 256 bytes, entry i = beta^i (entry 255 = 1); 16-byte aligned
   const std::uint8_t* compositeLog;  // 256 bytes, entry beta^i = i for i < 255, entry 0 = 0xFF
+  const std::uint8_t* nibbleImages;  // 64 bytes, 16-byte aligned: phi of the 16 values of a low nibble, of a
+                                     // high nibble, then the same for the inverse of phi
 };
 
 // Rows in increasing order of generator mask.

@@ -137,6 +137,13 @@ TEST(Gf256Catalog, EveryRowMapsItsFieldOntoTheCompositeTables) {
     // The same conventions as a field context's tables: exp[255] = 1, log[0] = 255.
     EXPECT_EQ(row->compositeExp[255], expTable[255]);
     EXPECT_EQ(row->compositeLog[0], logTable[0]);
+    // phi and its inverse, nibble by nibble: a = images[a0] ^ images[16 + a1].
+    ASSERT_TRUE(isAligned16(row->nibbleImages));
+    for (unsigned a = 0; a < 256; ++a) {
+      const std::uint8_t phiOfA = phiByBits(tabled.phi, a);
+      ASSERT_EQ(row->nibbleImages[a & 15] ^ row->nibbleImages[16 + (a >> 4)], phiOfA) << a;
+      ASSERT_EQ(row->nibbleImages[32 + (phiOfA & 15)] ^ row->nibbleImages[48 + (phiOfA >> 4)], a) << a;
+    }
   }
   EXPECT_EQ(voks::gf256Catalog.size(), std::size(kTabledRows));
 }

@@ -1,0 +1,89 @@
+// The parts of the block parity that both vector levels share: the change
+// of basis by nibble images and the loop over the message's blocks. Only the
+// parity kernels' own files include it, each after defining
+// VOKS_PARITY_TARGET as its level's target attribute; everything here has
+// internal linkage, so each file compiles its own copy for its own level.
+// The including file defines addBlock, the level's step of one block.
+#pragma once
+
+#include <tmmintrin.h>
+
+#include <array>
+#include <cstring>
+#include <utility>
+
+#include "rs/gf256/composite_parity.hpp"
+#include "rs/gf256/composite_scalar_tables.hpp"
+
+namespace voks {
+namespace {
+
+using Vec = __m128i;
+
+VOKS_PARITY_TARGET Vec load(const std::uint8_t* p) { return _mm_load_si128(reinterpret_cast<const Vec*>(p)); }
+VOKS_PARITY_TARGET Vec loadAnywhere(const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const Vec*>(p)); }
+VOKS_PARITY_TARGET void store(std::uint8_t* p, Vec v) { _mm_store_si128(reinterpret_cast<Vec*>(p), v); }
+VOKS_PARITY_TARGET Vec lowNibbles(Vec v) { return _mm_and_si128(v, _mm_set1_epi8(0x0F)); }
+VOKS_PARITY_TARGET Vec highNibbles(Vec v) { return _mm_and_si128(_mm_srli_epi16(v, 4), _mm_set1_epi8(0x0F)); }
+
+// A linear map of bytes given by the images of the low and the high nibbles.
+struct NibbleImages {
+  Vec low, high;
+};
+
+VOKS_PARITY_TARGET NibbleImages imagesAt(const std::uint8_t* images) { return {load(images), load(images + 16)}; }
+VOKS_PARITY_TARGET Vec apply(const NibbleImages& map, Vec v) {
+  return _mm_xor_si128(_mm_shuffle_epi8(map.low, lowNibbles(v)), _mm_shuffle_epi8(map.high, highNibbles(v)));
+}
+
+const std::uint8_t* scalarTablesOf(std::uint8_t c) {
+  return compositeScalarTableRows.data() + kCompositeScalarTableRow * c;
+}
+
+// One block of 16 message bytes into the remainder r (V chunks of 16
+// coefficients, highest power first), phi converting the block; inlined
+// into the loop, which keeps its constants in registers.
+template <int V>
+[[gnu::always_inline]] VOKS_PARITY_TARGET inline void addBlock(Vec (&r)[V], Vec block,
+                                                               const CompositeParityPowers& powers,
+                                                               const NibbleImages& phi);
+
+template <int V>
+VOKS_PARITY_TARGET void parityOfBlocks(std::uint8_t* parity, const std::uint8_t* message, std::int32_t k,
+                                       const CompositeParityCode& code, const CompositeParityPowers& powers) {
+  const NibbleImages phi = imagesAt(code.toComposite);
+  Vec r[V];
+  for (Vec& v : r) v = _mm_setzero_si128();
+  const std::int32_t head = k % 16;
+  if (head != 0) {
+    alignas(16) std::uint8_t first[16] = {};
+    std::memcpy(first + 16 - head, message, static_cast<std::size_t>(head));
+    addBlock(r, load(first), powers, phi);
+  }
+  for (std::int32_t i = head; i < k; i += 16) addBlock(r, loadAnywhere(message + i), powers, phi);
+  const NibbleImages inverse = imagesAt(code.fromComposite);
+  alignas(16) std::uint8_t out[16 * V];
+  for (int v = 0; v < V; ++v) store(out + 16 * v, apply(inverse, r[v]));
+  std::memcpy(parity, out, static_cast<std::size_t>(code.parity));
+}
+
+using ParityOfBlocks = void (*)(std::uint8_t*, const std::uint8_t*, std::int32_t, const CompositeParityCode&,
+                                const CompositeParityPowers&);
+
+// parityOfBlocks for V = 1 .. 16, entry V - 1.
+template <int... V>
+constexpr std::array<ParityOfBlocks, sizeof...(V)> parityOfBlocksBySize(std::integer_sequence<int, V...>) {
+  return {&parityOfBlocks<V + 1>...};
+}
+
+// The whole kernel: the powers, then the blocks with the level's addBlock.
+void parityOfMessage(std::uint8_t* parity, const std::uint8_t* message, std::int32_t k,
+                     const CompositeParityCode& code) {
+  static constexpr auto kBySize = parityOfBlocksBySize(std::make_integer_sequence<int, 16>{});
+  CompositeParityPowers powers;
+  ssse3CompositeParityPowers(powers, code);
+  kBySize[static_cast<std::size_t>((code.parity + 15) / 16 - 1)](parity, message, k, code, powers);
+}
+
+}  // namespace
+}  // namespace voks

@@ -1,0 +1,25 @@
+#include "rs/gf256/composite_scalar_tables.hpp"
+
+#include "rs/gf256/composite_arithmetic.hpp"
+
+namespace voks {
+namespace {
+
+consteval std::array<std::uint8_t, 256 * kCompositeScalarTableRow> everyScalarTable() {
+  std::array<std::uint8_t, 256 * kCompositeScalarTableRow> rows{};
+  for (unsigned c = 0; c < 256; ++c) {
+    const CompositeScalarTables tables = compositeScalarTablesOf(static_cast<std::uint8_t>(c));
+    for (unsigned v = 0; v < 16; ++v) {
+      rows[kCompositeScalarTableRow * c + v] = tables.low[v];
+      rows[kCompositeScalarTableRow * c + 16 + v] = tables.high[v];
+    }
+  }
+  return rows;
+}
+
+}  // namespace
+
+alignas(32) const std::array<std::uint8_t, 256 * kCompositeScalarTableRow> compositeScalarTableRows =
+    everyScalarTable();
+
+}  // namespace voks

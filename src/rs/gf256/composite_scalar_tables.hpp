@@ -1,0 +1,21 @@
+// The two nibble tables of every composite byte c, as one constant table:
+// row c holds low[0 .. 15] then high[0 .. 15] with c a = low[a0] ^ high[a1]
+// (see compositeScalarTablesOf in composite_arithmetic.hpp). A kernel that
+// multiplies by a different c at every step loads c's tables from row c
+// instead of building them.
+//
+// Declaration only, so that code compiled for any instruction set can
+// include it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace voks {
+
+inline constexpr std::size_t kCompositeScalarTableRow = 32;
+
+// 8 KB, 32-byte aligned, rows of kCompositeScalarTableRow bytes.
+extern const std::array<std::uint8_t, 256 * kCompositeScalarTableRow> compositeScalarTableRows;
+
+}  // namespace voks

@@ -1,0 +1,18 @@
+// The encoder's parity over a catalogued GF(256) field, computed on
+// composite bytes with the vector kernels of composite_parity.hpp.
+#pragma once
+
+#include <cstdint>
+
+#include "frame/cpu_level.hpp"
+#include "poly/poly_object.hpp"
+#include "rs/gf256/gf256_catalog.hpp"
+
+namespace voks {
+
+// As rsParityOf (rs/encode/rs_parity_register.hpp), for a generator over the
+// field of the catalogue row, at level ssse3 or avx2: the same bytes.
+void rsAcceleratedParityOf(std::uint8_t* parity, const std::uint8_t* message, std::int32_t k,
+                           const PolyGF_8u& generator, const Gf256CatalogRow& row, CpuLevel level);
+
+}  // namespace voks
