@@ -11,7 +11,7 @@
 
 #include "rs/gf256/composite_kernels.hpp"
 #include "rs/gf256/composite_kernels_avx2.hpp"
-#include "rs/gf256/composite_multiplier_tables.hpp"
+#include "rs/gf256/composite_scalar_tables.hpp"
 #include "rs/gf256/gf16_tables.hpp"
 
 #define VOKS_TARGET_AVX2 [[gnu::target("avx2")]]
@@ -29,13 +29,13 @@ VOKS_TARGET_AVX2 Half loadHalfAnywhere(const std::uint8_t* p) {
 VOKS_TARGET_AVX2 Wide bothHalves(Half v) { return _mm256_broadcastsi128_si256(v); }
 VOKS_TARGET_AVX2 Wide halves(Half low, Half high) { return _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1); }
 
-// The two nibble tables of c (see composite_multiplier_tables.hpp).
+// The two nibble tables of c, row c of compositeScalarTableRows.
 struct HalfTables {
   Half low, high;
 };
 
 VOKS_TARGET_AVX2 HalfTables tablesOf(std::uint8_t c) {
-  const std::uint8_t* tables = compositeMultiplierTables.data() + 32 * static_cast<std::size_t>(c);
+  const std::uint8_t* tables = compositeScalarTableRows.data() + kCompositeScalarTableRow * c;
   return {loadHalf(tables), loadHalf(tables + 16)};
 }
 

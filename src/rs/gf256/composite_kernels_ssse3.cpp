@@ -12,7 +12,7 @@
 
 #include "rs/gf256/composite_kernels.hpp"
 #include "rs/gf256/composite_kernels_avx2.hpp"
-#include "rs/gf256/composite_multiplier_tables.hpp"
+#include "rs/gf256/composite_scalar_tables.hpp"
 #include "rs/gf256/gf16_tables.hpp"
 
 #define VOKS_TARGET_SSSE3 [[gnu::target("ssse3")]]
@@ -201,13 +201,13 @@ VOKS_TARGET_SSSE3 void evalPair(std::uint8_t* dstA, const std::uint8_t* a, std::
   evalGroups(dstB, b, countB, points, groups);
 }
 
-// The two nibble tables of c (see composite_multiplier_tables.hpp).
+// The two nibble tables of c, row c of compositeScalarTableRows.
 struct ScalarTables {
   Vec low, high;
 };
 
 VOKS_TARGET_SSSE3 ScalarTables scalarTablesOf(std::uint8_t c) {
-  const std::uint8_t* tables = compositeMultiplierTables.data() + 32 * static_cast<std::size_t>(c);
+  const std::uint8_t* tables = compositeScalarTableRows.data() + kCompositeScalarTableRow * c;
   return {loadAligned(tables), loadAligned(tables + 16)};
 }
 

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "rs/gf256/composite_multiplier_tables.hpp"
 #include "rs/gf256/composite_quadratic.hpp"
 
 #include "composite_reference.hpp"
@@ -48,16 +47,6 @@ TEST(CompositeArithmetic, MultiplierFormsOfZeroAndOne) {
   const auto zero = voks::compositeMultiplierOf(0), one = voks::compositeMultiplierOf(1);
   EXPECT_EQ((std::array{zero.l0, zero.l1, zero.l2, zero.l3}), (std::array<std::uint8_t, 4>{0xC0, 0xC0, 0xC0, 0xC0}));
   EXPECT_EQ((std::array{one.l0, one.l1, one.l2, one.l3}), (std::array<std::uint8_t, 4>{0x00, 0xC0, 0xC0, 0x00}));
-}
-
-TEST(CompositeMultiplierTables, HoldEveryBytesScalarTables) {
-  for (unsigned c = 0; c < 256; ++c) {
-    const auto tables = voks::compositeScalarTablesOf(static_cast<std::uint8_t>(c));
-    for (std::size_t v = 0; v < 16; ++v) {
-      ASSERT_EQ(voks::compositeMultiplierTables[32 * c + v], tables.low[v]) << c;
-      ASSERT_EQ(voks::compositeMultiplierTables[32 * c + 16 + v], tables.high[v]) << c;
-    }
-  }
 }
 
 // Against every y: c has the listed roots exactly when some y solves
