@@ -54,8 +54,9 @@ struct CompositeKernels {
                             std::int32_t groups);
 
   // dst[j] = the polynomial received[0 .. n - 1] (lowest power first) at the
-  // point z_j whose multiplier form is entry j of rootMultipliers, for every j
-  // of the groups that count touches; blockMultipliers[j] must be z_j^16.
+  // point z_j whose multiplier form is entry j of rootMultipliers for j <
+  // count, and zero for the rest of the groups that count touches;
+  // blockMultipliers[j] must be z_j^16.
   // received is aligned and zero from n up to al(n); blockMultipliers holds
   // al(count) bytes; dst (al(count) bytes) may lie anywhere.
   void (*compositeSyndromes)(std::uint8_t* dst, const std::uint8_t* received, std::int32_t n,

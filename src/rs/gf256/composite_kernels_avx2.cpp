@@ -8,6 +8,7 @@
 #include <immintrin.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "rs/gf256/composite_kernels.hpp"
 #include "rs/gf256/composite_kernels_avx2.hpp"
@@ -76,6 +77,14 @@ VOKS_TARGET_AVX2 void laneSumsOfEight(std::uint8_t* dst, const std::uint8_t* rec
     for (int r = 0; r < 4; ++r) sums[r] = _mm256_xor_si256(mulByTables(sums[r], tables[r]), block);
   }
   for (int r = 0; r < 4; ++r) _mm256_store_si256(reinterpret_cast<Wide*>(dst + 32 * r), sums[r]);
+}
+
+// The lane sums of a group's first live roots, eight per pass, and zero
+// rows for the rest of its 16: roots past the count contribute zero.
+VOKS_TARGET_AVX2 void laneSumsOfRoots(std::uint8_t* laneSums, const std::uint8_t* received, std::int32_t blocks,
+                                      const std::uint8_t* blockMultipliers, std::int32_t live) {
+  for (int r = 0; r < live; r += 8) laneSumsOfEight(laneSums + 16 * r, received, blocks, blockMultipliers + r);
+  if (live < 16) std::memset(laneSums + 16 * live, 0, static_cast<std::size_t>(16 * (16 - live)));
 }
 
 VOKS_TARGET_AVX2 Wide loadWide(const std::uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const Wide*>(p)); }
@@ -297,7 +306,8 @@ VOKS_TARGET_AVX2 void foldLaneSumPair(std::uint8_t* dst, const std::uint8_t* lan
 // lanes in half 1: with w = z^2, sum over l of z^l A_l = E(w) + z O(w), E
 // and O the sums over m < 8 of w^m A_2m and w^m A_(2m+1). Both take Horner's
 // rule at w, then one product by (1 | z) and the sum of the halves.
-VOKS_TARGET_AVX2 void foldLaneSumsAlone(std::uint8_t* dst, const std::uint8_t* laneSums, const std::uint8_t* rootForms) {
+VOKS_TARGET_AVX2 void foldLaneSumsAlone(std::uint8_t* dst, const std::uint8_t* laneSums,
+                                        const std::uint8_t* rootForms) {
   const WideEvalTables t = loadWideEvalTables();
   Wide rows[16];
   for (int r = 0; r < 16; ++r) rows[r] = _mm256_castsi128_si256(loadHalf(laneSums + 16 * r));
@@ -413,15 +423,19 @@ VOKS_TARGET_AVX2 void avx2CompositeSyndromes(std::uint8_t* dst, const std::uint8
                                              const std::uint8_t* blockMultipliers, const std::uint8_t* rootMultipliers,
                                              std::int32_t count) {
   const std::int32_t blocks = compositeGroups(n), groups = compositeGroups(count);
+  const auto laneSumsOfGroup = [&](std::uint8_t* laneSums, std::int32_t g) {
+    laneSumsOfRoots(laneSums, received, blocks, blockMultipliers + 16 * g, std::clamp(count - 16 * g, 0, 16));
+  };
   std::int32_t g = 0;
   for (; groups - g >= 2; g += 2) {
     alignas(32) std::uint8_t laneSums[512];
-    for (int r = 0; r < 32; r += 8) laneSumsOfEight(laneSums + 16 * r, received, blocks, blockMultipliers + 16 * g + r);
+    laneSumsOfGroup(laneSums, g);
+    laneSumsOfGroup(laneSums + 256, g + 1);
     foldLaneSumPair(dst + 16 * g, laneSums, rootMultipliers + 64 * g);
   }
   if (g == groups) return;
   alignas(32) std::uint8_t laneSums[256];
-  for (int r = 0; r < 16; r += 8) laneSumsOfEight(laneSums + 16 * r, received, blocks, blockMultipliers + 16 * g + r);
+  laneSumsOfGroup(laneSums, g);
   foldLaneSumsAlone(dst + 16 * g, laneSums, rootMultipliers + 64 * g);
 }
 

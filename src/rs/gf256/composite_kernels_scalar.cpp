@@ -106,7 +106,8 @@ void mulLinear(std::uint8_t* poly, std::int32_t len, std::uint8_t c) {
 // logarithms of its two nibbles).
 void syndromes(std::uint8_t* dst, const std::uint8_t* received, std::int32_t n, const std::uint8_t*,
                const std::uint8_t* rootMultipliers, std::int32_t count) {
-  for (std::int32_t j = 0; j < 16 * compositeGroups(count); ++j) {
+  std::memset(dst, 0, groupBytes(count));
+  for (std::int32_t j = 0; j < count; ++j) {
     const std::uint8_t* form = rootMultipliers + 64 * (j / 16) + j % 16;
     const std::uint8_t point = joinNibbles(gf16ExpOfLogSum(form[16]), gf16ExpOfLogSum(form[0]));
     std::uint8_t value = received[n - 1];

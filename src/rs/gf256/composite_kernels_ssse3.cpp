@@ -196,7 +196,8 @@ VOKS_TARGET_SSSE3 void evalGroups(std::uint8_t* dst, const std::uint8_t* coeffs,
 }
 
 VOKS_TARGET_SSSE3 void evalPair(std::uint8_t* dstA, const std::uint8_t* a, std::int32_t countA, std::uint8_t* dstB,
-                                const std::uint8_t* b, std::int32_t countB, const std::uint8_t* points, std::int32_t groups) {
+                                const std::uint8_t* b, std::int32_t countB, const std::uint8_t* points,
+                                std::int32_t groups) {
   evalGroups(dstA, a, countA, points, groups);
   evalGroups(dstB, b, countB, points, groups);
 }
@@ -220,7 +221,8 @@ VOKS_TARGET_SSSE3 void berlekampMasseyStep(std::uint8_t* next, const std::uint8_
   const ScalarTables byDelta = scalarTablesOf(delta);
   if (inverse == 0) {
     for (std::size_t i = 0; i < groupBytes(count); i += 16)
-      storeAnywhere(next + i, _mm_xor_si128(loadAnywhere(current + i), mulByTables(loadAnywhere(correction + i), byDelta)));
+      storeAnywhere(next + i,
+                    _mm_xor_si128(loadAnywhere(current + i), mulByTables(loadAnywhere(correction + i), byDelta)));
     return;
   }
   const ScalarTables byInverse = scalarTablesOf(inverse);
@@ -313,7 +315,10 @@ VOKS_TARGET_SSSE3 void syndromes(std::uint8_t* dst, const std::uint8_t* received
   const std::int32_t blocks = compositeGroups(n);
   for (std::int32_t g = 0; g < compositeGroups(count); ++g) {
     alignas(16) std::uint8_t laneSums[256];
-    for (int r = 0; r < 16; r += 4) laneSumsOfFour(laneSums + 16 * r, received, blocks, blockMultipliers + 16 * g + r);
+    const std::int32_t live = std::clamp(count - 16 * g, 0, 16);
+    for (int r = 0; r < live; r += 4)
+      laneSumsOfFour(laneSums + 16 * r, received, blocks, blockMultipliers + 16 * g + r);
+    if (live < 16) std::memset(laneSums + 16 * live, 0, static_cast<std::size_t>(16 * (16 - live)));
     foldLaneSums(dst + 16 * g, laneSums, rootMultipliers + 64 * g);
   }
 }

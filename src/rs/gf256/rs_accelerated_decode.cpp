@@ -49,11 +49,13 @@ constexpr std::size_t kLanes = 16;
 // From this many parity symbols on, the word is staged in the composite
 // representation and its syndromes computed there, by blocks; below, the
 // byte-wise kernel's syndromes of the unstaged word cost less.
-constexpr std::int32_t kStagedParity = 16;
-// Below this many products, the Forney step and the correction check cost
-// less one product at a time (the byte-wise steps, on the composite tables)
-// than with the fixed costs of the 16-lane kernels.
+constexpr std::int32_t kStagedParity = 4;
+// Below this many products, the correction check costs less one product at
+// a time, by composite logarithms, than with the fixed costs of the 16-lane
+// kernels; Forney's evaluations, whose kernel takes both polynomials in one
+// pass, from fewer.
 constexpr std::int32_t kFewProducts = 64;
+constexpr std::int32_t kFewForneyProducts = 24;
 
 std::uint32_t mod255(std::uint32_t e) { return e >= 255u ? e - 255u : e; }  // e < 510
 
@@ -228,17 +230,19 @@ std::int32_t chienOnCode(std::uint8_t* roots, const PolyGF_8u& locator, const RS
 bool fewCorrectionsCancelSyndromes(WorkAreas& areas, std::int32_t count, std::uint32_t b,
                                    const RSDecodeContext_8u& rs) {
   const std::int32_t parity = rsParity(rs);
+  std::uint8_t* syndromes = areas.syndromeCopy;
+  const std::uint8_t* exp = rs.compositeExp;
   for (std::int32_t j = 0; j < count; ++j) {
     const std::uint8_t v = areas.values[j];
     if (v == 0) continue;
     const std::uint32_t e = areas.roots()[j];
     std::uint32_t logTerm = (rs.compositeLog[v] + e * b) % 255u;
     for (std::int32_t i = 0; i < parity; ++i) {
-      areas.syndromeCopy[i] ^= rs.compositeExp[logTerm];
+      syndromes[i] ^= exp[logTerm];
       logTerm = mod255(logTerm + e);
     }
   }
-  return allZero(areas.syndromeCopy, parity);
+  return allZero(syndromes, parity);
 }
 
 // The corrections' values at the roots z_i = r alpha^i of the code: with
@@ -303,7 +307,7 @@ void evaluateAtRoots(std::uint8_t* omegaValues, std::uint8_t* derivativeValues, 
   const PolyGF_8u& omega = areas.evaluator;
   const PolyGF_8u& derivative = areas.locator;
   const std::uint8_t* roots = areas.roots();
-  if (count * (derivative.degree + omega.degree) < kFewProducts) {
+  if (count * (derivative.degree + omega.degree) < kFewForneyProducts) {
     for (std::int32_t j = 0; j < count; ++j) {
       omegaValues[j] = evaluateByLogs(omega, 255u - roots[j], rs);
       derivativeValues[j] = evaluateByLogs(derivative, 255u - roots[j], rs);

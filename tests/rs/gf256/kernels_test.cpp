@@ -238,7 +238,8 @@ TEST_F(CompositeKernelsTest, ScaleAddMultipliesEveryByteOfTheTouchedGroups) {
             srcBlock.put(srcOffset, src);
             dstBlock.put(dstOffset, dst);
             Bytes expected = dstBlock.window();
-            for (std::size_t i = 0; i < size; ++i) expected[kGuard + dstOffset + i] = dst[i] ^ compositeMulSlow(c, src[i]);
+            for (std::size_t i = 0; i < size; ++i)
+              expected[kGuard + dstOffset + i] = dst[i] ^ compositeMulSlow(c, src[i]);
             kernels->compositeScaleAdd(dstBlock.at(dstOffset), srcBlock.at(srcOffset), count, c);
             ASSERT_EQ(dstBlock.window(), expected);
           }
