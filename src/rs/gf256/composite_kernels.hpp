@@ -110,6 +110,12 @@ struct CompositeKernels {
   // len up to al(len + 1), so that coefficient len comes out as
   // c poly[len - 1]. Aligned.
   void (*compositeMulLinear)(std::uint8_t* poly, std::int32_t len, std::uint8_t c);
+
+  // poly = poly (1 + a x + b x^2) over al(len + 2) bytes: each coefficient i
+  // becomes poly[i] + a poly[i - 1] + b poly[i - 2] (old values, zero below
+  // poly[0]). poly must be zero from len up to al(len + 2), so that the
+  // product's two top coefficients come out. Aligned.
+  void (*compositeMulQuadratic)(std::uint8_t* poly, std::int32_t len, std::uint8_t a, std::uint8_t b);
 };
 
 extern const CompositeKernels compositeKernelsScalar;

@@ -102,6 +102,15 @@ void mulLinear(std::uint8_t* poly, std::int32_t len, std::uint8_t c) {
   for (std::size_t i = groupBytes(len + 1) - 1; i > 0; --i) poly[i] ^= compositeMulByTables(poly[i - 1], tables);
 }
 
+// From the top down, so that every coefficient is read before it changes.
+void mulQuadratic(std::uint8_t* poly, std::int32_t len, std::uint8_t a, std::uint8_t b) {
+  const CompositeScalarTables byA = compositeScalarTablesOf(a), byB = compositeScalarTablesOf(b);
+  for (std::size_t i = groupBytes(len + 2) - 1; i > 0; --i) {
+    poly[i] ^= compositeMulByTables(poly[i - 1], byA);
+    if (i > 1) poly[i] ^= compositeMulByTables(poly[i - 2], byB);
+  }
+}
+
 // Horner's rule at each point, recovered from its multiplier form (the
 // logarithms of its two nibbles).
 void syndromes(std::uint8_t* dst, const std::uint8_t* received, std::int32_t n, const std::uint8_t*,
@@ -158,6 +167,6 @@ void geometricRowSums(std::uint8_t* sums, std::int32_t rows, const std::uint8_t*
 const CompositeKernels compositeKernelsScalar{CpuLevel::scalar, convert,          multiplierForm,      eval16,
                                               evalGroups,       evalPair,         syndromes,           powerSums,
                                               geometricLanes,   geometricRowSums, berlekampMasseyStep, scaleAdd,
-                                              polyMul,          mulLinear};
+                                              polyMul,          mulLinear,        mulQuadratic};
 
 }  // namespace voks

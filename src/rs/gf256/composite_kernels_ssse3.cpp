@@ -262,6 +262,18 @@ VOKS_TARGET_SSSE3 void mulLinear(std::uint8_t* poly, std::int32_t len, std::uint
   }
 }
 
+// The same with the group moved up one and two bytes.
+VOKS_TARGET_SSSE3 void mulQuadratic(std::uint8_t* poly, std::int32_t len, std::uint8_t a, std::uint8_t b) {
+  const ScalarTables byA = scalarTablesOf(a), byB = scalarTablesOf(b);
+  Vec previous = _mm_setzero_si128();
+  for (std::size_t i = 0; i < groupBytes(len + 2); i += 16) {
+    const Vec old = loadAligned(poly + i);
+    storeAligned(poly + i, xor3(old, mulByTables(_mm_alignr_epi8(old, previous, 15), byA),
+                                mulByTables(_mm_alignr_epi8(old, previous, 14), byB)));
+    previous = old;
+  }
+}
+
 // Syndromes by blocks. With R cut into blocks of 16 consecutive
 // coefficients, R(z) = sum over lanes l of z^l A_l(z), A_l the lane sums
 // sum over blocks b of R[16 b + l] (z^16)^b. Horner's rule over the blocks
@@ -382,7 +394,7 @@ void ssse3FoldLaneSums(std::uint8_t* dst, const std::uint8_t* laneSums, const st
 constexpr CompositeKernels kSsse3Kernels{CpuLevel::ssse3,  convert,          multiplierForm,      eval16,
                                          evalGroups,       evalPair,         syndromes,           powerSums,
                                          geometricLanes,   geometricRowSums, berlekampMasseyStep, scaleAdd,
-                                         polyMul,          mulLinear};
+                                         polyMul,          mulLinear,        mulQuadratic};
 
 // The AVX2 level shares the kernels whose work is one 16-byte group at a
 // time or too short for wider registers to pay.

@@ -273,17 +273,30 @@ bool correctionsCancelSyndromes(WorkAreas& areas, std::int32_t count, const RSDe
   return allZero(areas.syndromeCopy, parity);
 }
 
-// P := P times the erasures' factors (1 + X x) with compositeMulLinear,
-// keeping the coefficients up to x^p: the slots past P's degree are cleared
-// up to the end of the group of x^p first, as the kernel needs zeros there.
+// P := P times the erasures' factors (1 + X x), two at a time as
+// 1 + (X + X') x + X X' x^2 with compositeMulQuadratic and a last odd one
+// with compositeMulLinear, keeping the coefficients up to x^p: the slots
+// past P's degree are cleared up to the end of the group of x^p first, as
+// the kernels need zeros there. Coefficients past x^p come out of the
+// kernels wrong once P reaches degree p, and are never kept.
 void mulErasureFactors(PolyGF_8u& p, const ErasureList& erasures, const RSDecodeContext_8u& rs) {
   if (erasures.count == 0) return;
   const CompositeKernels& kernels = compositeKernels();
   const std::int32_t parity = rsParity(rs);
   std::int32_t degree = p.degree;
   std::memset(p.coeffs + degree + 1, 0, static_cast<std::size_t>(rsAlign16(parity + 1) - degree - 1));
-  for (std::int32_t i = 0; i < erasures.count; ++i) {
-    kernels.compositeMulLinear(p.coeffs, degree + 1, rs.compositeExp[erasures.exponents[static_cast<std::size_t>(i)]]);
+  const auto exponent = [&erasures](std::int32_t i) -> std::uint32_t {
+    return erasures.exponents[static_cast<std::size_t>(i)];
+  };
+  std::int32_t i = 0;
+  for (; i + 1 < erasures.count; i += 2) {
+    const std::uint8_t x = rs.compositeExp[exponent(i)], y = rs.compositeExp[exponent(i + 1)];
+    const std::uint8_t product = rs.compositeExp[(exponent(i) + exponent(i + 1)) % 255u];
+    kernels.compositeMulQuadratic(p.coeffs, degree + 1, static_cast<std::uint8_t>(x ^ y), product);
+    degree = std::min(degree + 2, parity);
+  }
+  if (i < erasures.count) {
+    kernels.compositeMulLinear(p.coeffs, degree + 1, rs.compositeExp[exponent(i)]);
     degree = std::min(degree + 1, parity);
   }
   p.degree = degree;

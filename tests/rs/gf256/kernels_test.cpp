@@ -326,6 +326,30 @@ TEST_F(CompositeKernelsTest, PolyMulGivesTheProductAndNothingElse) {
       }
 }
 
+TEST_F(CompositeKernelsTest, MulQuadraticMultipliesByOnePlusAXPlusBX2) {
+  for (std::int32_t len : kCounts)
+    for (Data data : {Data::zeros, Data::random})
+      for (std::uint8_t b : scalars()) {
+        const std::uint8_t a = randomByte();
+        Bytes padded = zeroPadded(len, data);
+        padded.resize(touched(len + 2), 0);
+        Bytes product = padded;
+        for (std::size_t i = 1; i < padded.size(); ++i) {
+          product[i] ^= compositeMulSlow(a, padded[i - 1]);
+          if (i > 1) product[i] ^= compositeMulSlow(b, padded[i - 2]);
+        }
+        for (const CompositeKernels* kernels : levels()) {
+          SCOPED_TRACE(levelName(*kernels) + " len " + std::to_string(len) + " b " + std::to_string(b));
+          Block block(padded.size());
+          block.put(0, padded);
+          Bytes expected = block.window();
+          std::copy(product.begin(), product.end(), expected.begin() + kGuard);
+          kernels->compositeMulQuadratic(block.at(0), len, a, b);
+          EXPECT_EQ(block.window(), expected);
+        }
+      }
+}
+
 TEST_F(CompositeKernelsTest, MulLinearMultipliesByOnePlusCX) {
   for (std::int32_t len : kCounts)
     for (Data data : {Data::zeros, Data::random})
