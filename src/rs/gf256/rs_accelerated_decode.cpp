@@ -206,12 +206,11 @@ std::int32_t chienOnCode(std::uint8_t* roots, const PolyGF_8u& locator, const RS
   // first j and 16 j modulo 255, stepped with j
   std::uint32_t shift = 0, step = 0;
   for (std::int32_t j = 1; j <= degree; ++j) {
-    shift = shift + first >= 255u ? shift + first - 255u : shift + first;
-    step = step + 16u >= 255u ? step + 16u - 255u : step + 16u;
+    shift = mod255(shift + first);
+    step = mod255(step + 16u);
     const std::uint8_t c = locator.coeffs[j];
     const auto t = static_cast<std::size_t>(j - 1);
-    const std::uint32_t e = rs.compositeLog[c] + shift;
-    scalars[t] = c == 0 ? 0 : rs.compositeExp[e >= 255u ? e - 255u : e];
+    scalars[t] = c == 0 ? 0 : rs.compositeExp[mod255(rs.compositeLog[c] + shift)];
     steps[t] = rs.compositeExp[step];
   }
   const CompositeKernels& kernels = compositeKernels();
