@@ -326,49 +326,35 @@ TEST_F(CompositeKernelsTest, PolyMulGivesTheProductAndNothingElse) {
       }
 }
 
-TEST_F(CompositeKernelsTest, MulQuadraticMultipliesByOnePlusAXPlusBX2) {
-  for (std::int32_t len : kCounts)
-    for (Data data : {Data::zeros, Data::random})
-      for (std::uint8_t b : scalars()) {
-        const std::uint8_t a = randomByte();
-        Bytes padded = zeroPadded(len, data);
-        padded.resize(touched(len + 2), 0);
-        Bytes product = padded;
-        for (std::size_t i = 1; i < padded.size(); ++i) {
-          product[i] ^= compositeMulSlow(a, padded[i - 1]);
-          if (i > 1) product[i] ^= compositeMulSlow(b, padded[i - 2]);
+// Both factor kernels, 1 + a x and 1 + a x + b x^2, over the groups that
+// the product's degree touches.
+TEST_F(CompositeKernelsTest, MulLinearAndMulQuadraticMultiplyByTheirFactor) {
+  for (const bool quadratic : {false, true})
+    for (std::int32_t len : kCounts)
+      for (Data data : {Data::zeros, Data::random})
+        for (std::uint8_t a : scalars()) {
+          const std::uint8_t b = quadratic ? randomByte() : std::uint8_t{0};
+          Bytes padded = zeroPadded(len, data);
+          padded.resize(touched(len + (quadratic ? 2 : 1)), 0);
+          Bytes product = padded;
+          for (std::size_t i = 1; i < padded.size(); ++i) {
+            product[i] ^= compositeMulSlow(a, padded[i - 1]);
+            if (i > 1) product[i] ^= compositeMulSlow(b, padded[i - 2]);
+          }
+          for (const CompositeKernels* kernels : levels()) {
+            SCOPED_TRACE(levelName(*kernels) + (quadratic ? " quadratic" : " linear") + " len " +
+                         std::to_string(len) + " a " + std::to_string(a));
+            Block block(padded.size());
+            block.put(0, padded);
+            Bytes expected = block.window();
+            std::copy(product.begin(), product.end(), expected.begin() + kGuard);
+            if (quadratic)
+              kernels->compositeMulQuadratic(block.at(0), len, a, b);
+            else
+              kernels->compositeMulLinear(block.at(0), len, a);
+            EXPECT_EQ(block.window(), expected);
+          }
         }
-        for (const CompositeKernels* kernels : levels()) {
-          SCOPED_TRACE(levelName(*kernels) + " len " + std::to_string(len) + " b " + std::to_string(b));
-          Block block(padded.size());
-          block.put(0, padded);
-          Bytes expected = block.window();
-          std::copy(product.begin(), product.end(), expected.begin() + kGuard);
-          kernels->compositeMulQuadratic(block.at(0), len, a, b);
-          EXPECT_EQ(block.window(), expected);
-        }
-      }
-}
-
-TEST_F(CompositeKernelsTest, MulLinearMultipliesByOnePlusCX) {
-  for (std::int32_t len : kCounts)
-    for (Data data : {Data::zeros, Data::random})
-      for (std::uint8_t c : scalars()) {
-        const Bytes poly = zeroPadded(len, data);
-        Bytes padded = poly;
-        padded.resize(touched(len + 1), 0);
-        Bytes product = padded;
-        for (std::size_t i = 1; i < padded.size(); ++i) product[i] ^= compositeMulSlow(c, padded[i - 1]);
-        for (const CompositeKernels* kernels : levels()) {
-          SCOPED_TRACE(levelName(*kernels) + " len " + std::to_string(len) + " c " + std::to_string(c));
-          Block block(padded.size());
-          block.put(0, padded);
-          Bytes expected = block.window();
-          std::copy(product.begin(), product.end(), expected.begin() + kGuard);
-          kernels->compositeMulLinear(block.at(0), len, c);
-          EXPECT_EQ(block.window(), expected);
-        }
-      }
 }
 
 }  // namespace
