@@ -20,8 +20,9 @@ void fillRootTable(std::uint8_t* table, std::int32_t parity, const GFContext_8u&
 }
 
 // A catalogued field decodes on the vector path: the row's tables, then the
-// multiplier forms of the 256 powers of beta and of the roots after the root
-// table. Any other field keeps the five pointers null.
+// multiplier forms of the first powers of beta with the code's generator, and
+// the forms of the roots, after the root table. Any other field keeps the
+// five pointers null.
 void setUpVectorTables(RSDecodeContext_8u& rs) {
   rs.toComposite = nullptr;
   rs.rootMultipliers = nullptr;
@@ -36,7 +37,7 @@ void setUpVectorTables(RSDecodeContext_8u& rs) {
   rs.compositeLog = row->compositeLog;
   rs.powerMultipliers = rs.rootTable + alignedParity;
   rs.rootMultipliers = rs.powerMultipliers + kPowerMultiplierBytes;
-  gf256PrepareDecoderTables(*row, rs.rootTable, alignedParity, rs.powerMultipliers, rs.rootMultipliers);
+  gf256PrepareDecoderTables(*row, *rs.field, rs.rootTable, rs.n - rs.k, rs.powerMultipliers, rs.rootMultipliers);
 }
 
 }  // namespace

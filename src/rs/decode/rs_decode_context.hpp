@@ -2,11 +2,13 @@
 //
 // 72 bytes of fixed fields, then, from the first 16-byte boundary after them,
 // the root table: A = al(n - k) bytes, entry i the code's root r alpha^i for
-// i < n - k and zero beyond. For a catalogued GF(256) field there follow the
-// multiplier forms of beta^0 .. beta^255 (1024 bytes) and of the composite
-// images of the A root-table entries (4 A bytes), and the five pointers after
-// rootTable are set; for any other field they are null, and the size query
-// keeps room for those tables whatever the field (see rs_decode_sizes.hpp).
+// i < n - k and zero beyond. For a catalogued GF(256) field there follow
+// 1024 bytes that hold the multiplier forms of beta^0 .. beta^15 and the
+// code's generator polynomial (see gf256_decoder_tables.hpp), and the
+// multiplier forms of the composite images of the A root-table entries (4 A
+// bytes), and the five pointers after rootTable are set; for any other field
+// they are null, and the size query keeps room for those tables whatever the
+// field (see rs_decode_sizes.hpp).
 // Packed and padded by hand like every context (see gf/gf_context.hpp).
 #pragma once
 

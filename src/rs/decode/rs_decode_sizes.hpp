@@ -20,8 +20,10 @@ inline std::uint8_t* rsAlignUp16(std::uint8_t* p) {
 // The decoder context: room for its fixed fields (72 bytes are used), room
 // for rounding the start of its tables up to a 16-byte boundary whatever the
 // block's alignment, then the tables, each a whole number of 16-byte groups:
-// the root table (A = al(p) bytes), the multiplier forms of the 256 powers of
-// the composite field's generator (1024 bytes) and those of the roots (4 A).
+// the root table (A = al(p) bytes), room for the multiplier forms of the 256
+// powers of the composite field's generator (1024 bytes; the first 16 of
+// them and the code's generator polynomial are kept there) and the forms of
+// the roots (4 A).
 inline constexpr std::int32_t kDecodeFixedFieldsRoom = 79;
 inline constexpr std::int32_t kDecodeAlignmentRoom = 15;
 inline constexpr std::int32_t kPowerMultiplierBytes = 1024;

@@ -14,14 +14,12 @@ namespace voks {
 namespace {
 
 // Over a catalogued GF(256) field with vector instructions the parity comes
-// from the block kernels, otherwise from the shift register; both give the
+// from the block kernels, otherwise from the shift register; all give the
 // same bytes.
 void parityOf(std::uint8_t* parity, const std::uint8_t* message, const RSEncodeContext_8u& rs) {
   const std::int32_t k = rs.k;
-  const CpuLevel level = cpuLevelInUse();
   const Gf256CatalogRow* row = gf256FindCatalogRow(rs.field->generator);
-  if (row != nullptr && level != CpuLevel::scalar)
-    return rsAcceleratedParityOf(parity, message, k, *rs.genPoly, *row, level);
+  if (row != nullptr) return rsAcceleratedParityOf(parity, message, k, *rs.genPoly, *row, cpuLevelInUse());
   rsParityOf(parity, message, k, *rs.genPoly);
 }
 

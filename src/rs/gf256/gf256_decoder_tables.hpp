@@ -3,17 +3,26 @@
 
 #include <cstdint>
 
+#include "gf/gf_context.hpp"
 #include "rs/gf256/gf256_catalog.hpp"
 
 namespace voks {
 
-// Fills powerMultipliers (1024 bytes) with the multiplier forms of
-// compositeExp[0 .. 255], the powers of beta, and rootMultipliers (4 A
-// bytes) with those of the composite images of rootTable[0 .. A - 1]. A, the
-// aligned parity, is a positive multiple of 16; all three tables start on a
-// multiple of 16. The images are written into the last A bytes of the
-// root-multiplier area and expanded there in place.
-void gf256PrepareDecoderTables(const Gf256CatalogRow& row, const std::uint8_t* rootTable, std::int32_t alignedParity,
-                               std::uint8_t* powerMultipliers, std::uint8_t* rootMultipliers);
+// Where the power-multiplier area (1024 bytes) keeps what: the multiplier
+// forms of beta^0 .. beta^15 (one group), then the code's generator
+// polynomial g(x) = (x + root_0) ... (x + root_(p-1)) in the field's own
+// bytes, g_0 .. g_p, lowest power first; the rest is not used.
+inline constexpr std::int32_t kPowerFormBytes = 64;
+inline const std::uint8_t* gf256DecoderGenerator(const std::uint8_t* powerMultipliers) {
+  return powerMultipliers + kPowerFormBytes;
+}
+
+// Fills the power-multiplier area as above and rootMultipliers (4 A bytes)
+// with the multiplier forms of the composite images of rootTable[0 .. A -
+// 1]. A, the aligned parity, is a positive multiple of 16; all three tables
+// start on a multiple of 16. The images are written into the last A bytes of
+// the root-multiplier area and expanded there in place.
+void gf256PrepareDecoderTables(const Gf256CatalogRow& row, const GFContext_8u& field, const std::uint8_t* rootTable,
+                               std::int32_t parity, std::uint8_t* powerMultipliers, std::uint8_t* rootMultipliers);
 
 }  // namespace voks

@@ -11,7 +11,9 @@
 // The work buffer, from its first 16-byte boundary, each area a whole number
 // of 16-byte groups:
 //
-//   R        al(n)        the received word, lowest power first, composite
+//   R        al(n)        the remainder of the received word by g, lowest
+//                         power first, composite (al(p) bytes used; a
+//                         codeword that is the work buffer lies here)
 //   S        al(p + 1)    (Euclid: al(rho + p + 1)) the syndrome polynomial,
 //                         then the modified syndromes (Euclid); after the
 //                         Chien search, the root list
@@ -25,6 +27,12 @@
 //
 // Euclid's first dividend x^(p+1) lives in local storage. R is written only
 // when the word is staged (see kStagedParity).
+//
+// A staged word is first divided by the generator g with the encoder's
+// kernels: the remainder is the parity of its first k bytes plus its last p
+// bytes, zero exactly for a codeword. Otherwise g vanishes at every root, so
+// the syndromes are the remainder's values there, p coefficients instead of
+// n.
 #include "rs/gf256/rs_accelerated_decode.hpp"
 
 #include <algorithm>
@@ -37,6 +45,8 @@
 #include "rs/decode/rs_syndromes.hpp"
 #include "rs/gf256/composite_kernels.hpp"
 #include "rs/gf256/composite_quadratic.hpp"
+#include "rs/gf256/gf256_decoder_tables.hpp"
+#include "rs/gf256/rs_accelerated_encode.hpp"
 #include "rs/gf256/rs_accelerated_berlekamp_massey.hpp"
 #include "rs/gf256/rs_accelerated_euclid.hpp"
 #include "rs/rs_byte_order.hpp"
@@ -50,6 +60,9 @@ constexpr std::size_t kLanes = 16;
 // representation and its syndromes computed there, by blocks; below, the
 // byte-wise kernel's syndromes of the unstaged word cost less.
 constexpr std::int32_t kStagedParity = 4;
+// From this many on, what is staged is the word's remainder by g; below,
+// the division costs more than the syndromes of the whole word by blocks.
+constexpr std::int32_t kDividedParity = 16;
 // Below this many products, the correction check costs less one product at
 // a time, by composite logarithms, than with the fixed costs of the 16-lane
 // kernels; Forney's evaluations, whose kernel takes both polynomials in one
@@ -100,18 +113,19 @@ Layout layOut(KeySolver solver, std::int32_t rho, const RSDecodeContext_8u& rs, 
   return layout;
 }
 
-// S_j at the composite images z_j of the roots, by blocks of 16 received
-// coefficients with the lane-uniform multipliers z_j^16 (zero past the
-// roots). Root j is r alpha^j, so z_j^16 = beta^(16 (log r + j)), its
-// exponent stepped by 16 from root to root. Writes al(p) bytes.
-void computeSyndromes(std::uint8_t* syndromes, const std::uint8_t* received, const RSDecodeContext_8u& rs,
-                      const CompositeKernels& kernels) {
+// S_j at the composite images z_j of the roots of the polynomial
+// received[0 .. length - 1], by blocks of 16 coefficients with the
+// lane-uniform multipliers z_j^16 (zero past the roots). Root j is
+// r alpha^j, so z_j^16 = beta^(16 (log r + j)), its exponent stepped by 16
+// from root to root. Writes al(p) bytes.
+void computeSyndromes(std::uint8_t* syndromes, const std::uint8_t* received, std::int32_t length,
+                      const RSDecodeContext_8u& rs, const CompositeKernels& kernels) {
   const std::int32_t parity = rsParity(rs);
   alignas(16) std::array<std::uint8_t, 256> blockMultipliers{};
   std::uint32_t e = 16u * rs.field->logTable[rs.rootTable[0]] % 255u;
   for (std::int32_t j = 0; j < parity; ++j, e = mod255(e + 16u))
     blockMultipliers[static_cast<std::size_t>(j)] = rs.compositeExp[e];
-  kernels.compositeSyndromes(syndromes, received, rs.n, blockMultipliers.data(), rs.rootMultipliers, parity);
+  kernels.compositeSyndromes(syndromes, received, length, blockMultipliers.data(), rs.rootMultipliers, parity);
 }
 
 // Codes with few parity symbols: the byte-wise pipeline's kernel computes the
@@ -125,14 +139,26 @@ void computeSyndromesUnstaged(std::uint8_t* syndromes, const std::uint8_t* codew
     if (syndromes[j] != 0) syndromes[j] = rs.compositeExp[fieldLog[syndromes[j]]];
 }
 
-// The word reversed into R, lowest power first, zero up to the end of its
-// last group and in the composite representation.
-void stage(std::uint8_t* received, const std::uint8_t* codeword, const RSDecodeContext_8u& rs,
+// The remainder of the codeword by g (p bytes, highest power first, in the
+// field's own bytes): the parity of its message bytes plus its parity bytes.
+void remainderByGenerator(std::uint8_t* remainder, const std::uint8_t* codeword, const RSDecodeContext_8u& rs) {
+  const std::int32_t k = rs.k, parity = rsParity(rs);
+  const Gf256CatalogRow& row = *gf256FindCatalogRow(rs.field->generator);
+  // A view of the context's generator, only read.
+  const PolyGF_8u generator =
+      polyView(rs.field, const_cast<std::uint8_t*>(gf256DecoderGenerator(rs.powerMultipliers)), parity + 1, parity);
+  rsAcceleratedParityOf(remainder, codeword, k, generator, row, cpuLevelInUse());
+  for (std::int32_t j = 0; j < parity; ++j) remainder[j] ^= codeword[k + j];
+}
+
+// The polynomial (length bytes, highest power first: the word or its
+// remainder by g) reversed into R, zero up to the end of its last group and
+// in the composite representation.
+void stage(std::uint8_t* received, const std::uint8_t* polynomial, std::int32_t length, const RSDecodeContext_8u& rs,
            const CompositeKernels& kernels) {
-  const std::int32_t n = rs.n;
-  rsReverseInto(received, codeword, n);
-  std::memset(received + n, 0, static_cast<std::size_t>(rsAlign16(n) - n));
-  kernels.compositeConvert(received, received, n, rs.toComposite);
+  rsReverseInto(received, polynomial, length);
+  std::memset(received + length, 0, static_cast<std::size_t>(rsAlign16(length) - length));
+  kernels.compositeConvert(received, received, length, rs.toComposite);
 }
 
 bool allZero(const std::uint8_t* bytes, std::int32_t count) {
@@ -199,8 +225,8 @@ std::int32_t chienOnCode(std::uint8_t* roots, const PolyGF_8u& locator, const RS
   const std::int32_t n = rs.n;
   const auto first = static_cast<std::uint32_t>(256 - n);
   // Term j has the lanes Lambda_j beta^(j first) (beta^l)^j: the powers of
-  // the ratio beta^0 .. beta^15, whose multiplier forms open the table of
-  // the powers of beta.
+  // the ratio beta^0 .. beta^15, whose multiplier forms open the
+  // power-multiplier area.
   alignas(16) std::array<std::uint8_t, 16 * 255> lanes;
   std::array<std::uint8_t, 255> scalars, steps;
   // first j and 16 j modulo 255, stepped with j
@@ -372,15 +398,22 @@ VokResult rsDecodeAccelerated(KeySolver solver, const ErasureList& erasures, std
   Layout layout = layOut(solver, erasures.count, rs, &composite, buffer, dividend.data());
   WorkAreas& areas = layout.areas;
 
-  // Staging overwrites a codeword that is the work buffer: it is copied aside
-  // first and written back before any return.
+  // Staging overwrites the start of a codeword that is the work buffer: it is
+  // copied aside first and written back before any return.
   alignas(16) std::array<std::uint8_t, 256> original;
   const bool staged = parity >= kStagedParity;
   const bool restore = staged && codeword == buffer;
-  if (restore) std::memcpy(original.data(), codeword, static_cast<std::size_t>(n));
-  if (staged) {
-    stage(layout.received, restore ? original.data() : codeword, rs, kernels);
-    computeSyndromes(areas.syndromeCopy, layout.received, rs, kernels);
+  if (parity >= kDividedParity) {
+    alignas(16) std::array<std::uint8_t, 256> remainder;
+    remainderByGenerator(remainder.data(), codeword, rs);
+    if (allZero(remainder.data(), parity)) return vokOk;
+    if (restore) std::memcpy(original.data(), codeword, static_cast<std::size_t>(n));
+    stage(layout.received, remainder.data(), parity, rs, kernels);
+    computeSyndromes(areas.syndromeCopy, layout.received, parity, rs, kernels);
+  } else if (staged) {
+    if (restore) std::memcpy(original.data(), codeword, static_cast<std::size_t>(n));
+    stage(layout.received, restore ? original.data() : codeword, n, rs, kernels);
+    computeSyndromes(areas.syndromeCopy, layout.received, n, rs, kernels);
   } else {
     computeSyndromesUnstaged(areas.syndromeCopy, codeword, rs);
   }

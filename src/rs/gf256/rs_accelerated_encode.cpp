@@ -2,6 +2,7 @@
 // generator as the context holds it and the change of basis from the row.
 #include "rs/gf256/rs_accelerated_encode.hpp"
 
+#include "rs/encode/rs_parity_register.hpp"
 #include "rs/gf256/composite_parity.hpp"
 
 namespace voks {
@@ -9,8 +10,14 @@ namespace voks {
 void rsAcceleratedParityOf(std::uint8_t* parity, const std::uint8_t* message, std::int32_t k,
                            const PolyGF_8u& generator, const Gf256CatalogRow& row, CpuLevel level) {
   const CompositeParityCode code{generator.coeffs, generator.degree, row.nibbleImages, row.nibbleImages + 32};
-  if (level == CpuLevel::avx2) return avx2CompositeParity(parity, message, k, code);
-  ssse3CompositeParity(parity, message, k, code);
+  switch (level) {
+    case CpuLevel::avx2:
+      return avx2CompositeParity(parity, message, k, code);
+    case CpuLevel::ssse3:
+      return ssse3CompositeParity(parity, message, k, code);
+    case CpuLevel::scalar:
+      return rsParityOf(parity, message, k, generator);
+  }
 }
 
 }  // namespace voks

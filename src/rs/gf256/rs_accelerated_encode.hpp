@@ -11,7 +11,8 @@
 namespace voks {
 
 // As rsParityOf (rs/encode/rs_parity_register.hpp), for a generator over the
-// field of the catalogue row, at level ssse3 or avx2: the same bytes.
+// field of the catalogue row, at a CPU level: the same bytes. The scalar
+// level is the shift register itself.
 void rsAcceleratedParityOf(std::uint8_t* parity, const std::uint8_t* message, std::int32_t k,
                            const PolyGF_8u& generator, const Gf256CatalogRow& row, CpuLevel level);
 

@@ -1,6 +1,6 @@
-// The point tables of a decoder context: the multiplier forms of all powers
-// of beta and of the composite images of the roots, written exactly into
-// their areas.
+// The tables of a decoder context: the multiplier forms of the first powers
+// of beta, the code's generator and the multiplier forms of the composite
+// images of the roots, written exactly into their areas.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,7 +18,21 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::size_t kGuard = 32;
 
-TEST(Gf256DecoderTables, HoldTheFormsOfThePowersOfBetaAndOfTheRoots) {
+// (x + r_0) ... (x + r_(p-1)), lowest power first.
+Bytes generatorSlow(const voks_test::Field& field, const Bytes& roots, std::size_t parity) {
+  Bytes g{1};
+  for (std::size_t i = 0; i < parity; ++i) {
+    Bytes next(g.size() + 1, 0);
+    for (std::size_t j = 0; j < g.size(); ++j) {
+      next[j + 1] ^= g[j];
+      next[j] ^= field.mul(g[j], roots[i]);
+    }
+    g = next;
+  }
+  return g;
+}
+
+TEST(Gf256DecoderTables, HoldTheFormsOfBetaTheGeneratorAndTheFormsOfTheRoots) {
   struct Case {
     std::uint32_t mask;
     std::uint8_t firstRoot;
@@ -37,7 +51,8 @@ TEST(Gf256DecoderTables, HoldTheFormsOfThePowersOfBetaAndOfTheRoots) {
       roots[i] = i == 0 ? c.firstRoot : field.mul(roots[i - 1], gf.primitive);
       images[i] = row.compositeExp[logTable[roots[i]]];
     }
-    const Bytes powerForms = voks_test::multiplierFormsSlow(Bytes(row.compositeExp, row.compositeExp + 256));
+    const Bytes powerForms = voks_test::multiplierFormsSlow(Bytes(row.compositeExp, row.compositeExp + 16));
+    const Bytes generator = generatorSlow(field, roots, static_cast<std::size_t>(c.parity));
     const Bytes rootForms = voks_test::multiplierFormsSlow(images);
 
     // root table | power multipliers | root multipliers, as in a context
@@ -48,10 +63,10 @@ TEST(Gf256DecoderTables, HoldTheFormsOfThePowersOfBetaAndOfTheRoots) {
     std::vector<std::uint8_t> expected = storage;
     const auto at = static_cast<std::size_t>(start - storage.data());
     std::copy(powerForms.begin(), powerForms.end(), expected.begin() + static_cast<std::ptrdiff_t>(at + aligned));
+    std::copy(generator.begin(), generator.end(), expected.begin() + static_cast<std::ptrdiff_t>(at + aligned + 64));
     std::copy(rootForms.begin(), rootForms.end(), expected.begin() + static_cast<std::ptrdiff_t>(at + aligned + 1024));
 
-    voks::gf256PrepareDecoderTables(row, start, static_cast<std::int32_t>(aligned), start + aligned,
-                                    start + aligned + 1024);
+    voks::gf256PrepareDecoderTables(row, gf, start, c.parity, start + aligned, start + aligned + 1024);
     EXPECT_EQ(storage, expected);
   }
 }
