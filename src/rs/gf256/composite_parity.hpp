@@ -28,7 +28,13 @@ struct CompositeParityCode {
   const std::uint8_t* toComposite;    // 32 bytes: phi of the 16 low nibble values,
                                       // then of the 16 high ones
   const std::uint8_t* fromComposite;  // 32 bytes: the same for the inverse of phi
+  const std::uint8_t* powers;         // null, or for p <= kStoredParityPowersMax the powers H_0 .. H_15
+                                      // (16 rows of 32 composite bytes, highest power first, zero from p on)
 };
+
+// The largest p whose powers a caller may pass ready-made, and their bytes.
+inline constexpr std::int32_t kStoredParityPowersMax = 32;
+inline constexpr std::int32_t kStoredParityPowerBytes = 16 * kStoredParityPowersMax;
 
 // parity[0 .. p-1] := x^p m(x) mod g in the field's own bytes, highest power
 // first, for the message's k >= 1 field bytes (highest power first). Writes

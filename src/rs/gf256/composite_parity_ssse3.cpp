@@ -52,6 +52,16 @@ VOKS_PARITY_TARGET void advancePowers(Powers<V>& g, CompositeParityPowers& power
 
 template <int V>
 VOKS_PARITY_TARGET void powersOf(CompositeParityPowers& powers, const CompositeParityCode& code) {
+  if constexpr (16 * V <= kStoredParityPowersMax) {
+    if (code.powers != nullptr) {
+      for (int s = 0; s < 16; ++s) {
+        Vec chunk[V];
+        for (int c = 0; c < V; ++c) chunk[c] = load(code.powers + 2 * 16 * s + 16 * c);
+        storeNibbles(powers, 15 - s, chunk);
+      }
+      return;
+    }
+  }
   // x^p mod g is g below its top, from the highest power down: chunk c is
   // the 16 coefficients that end at p - 1 - 16 c, reversed, with zeros
   // below g_0.

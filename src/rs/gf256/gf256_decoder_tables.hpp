@@ -9,13 +9,18 @@
 namespace voks {
 
 // Where the power-multiplier area (1024 bytes) keeps what: the multiplier
-// forms of beta^0 .. beta^15 (one group), then the code's generator
+// forms of beta^0 .. beta^15 (one group); from byte 64 the code's generator
 // polynomial g(x) = (x + root_0) ... (x + root_(p-1)) in the field's own
-// bytes, g_0 .. g_p, lowest power first; the rest is not used.
+// bytes, g_0 .. g_p, lowest power first; from byte 320, for p <= 32, the
+// powers x^(p + 15 - s) mod g that the parity kernels take ready-made (see
+// composite_parity.hpp); the rest is not used.
 inline constexpr std::int32_t kPowerFormBytes = 64;
+inline constexpr std::int32_t kParityPowersAt = kPowerFormBytes + 256;
 inline const std::uint8_t* gf256DecoderGenerator(const std::uint8_t* powerMultipliers) {
   return powerMultipliers + kPowerFormBytes;
 }
+// Null when p > 32.
+const std::uint8_t* gf256DecoderParityPowers(const std::uint8_t* powerMultipliers, std::int32_t parity);
 
 // Fills the power-multiplier area as above and rootMultipliers (4 A bytes)
 // with the multiplier forms of the composite images of rootTable[0 .. A -

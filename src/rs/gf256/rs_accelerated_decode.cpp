@@ -147,7 +147,8 @@ void remainderByGenerator(std::uint8_t* remainder, const std::uint8_t* codeword,
   // A view of the context's generator, only read.
   const PolyGF_8u generator =
       polyView(rs.field, const_cast<std::uint8_t*>(gf256DecoderGenerator(rs.powerMultipliers)), parity + 1, parity);
-  rsAcceleratedParityOf(remainder, codeword, k, generator, row, cpuLevelInUse());
+  rsAcceleratedParityOf(remainder, codeword, k, generator, row, cpuLevelInUse(),
+                        gf256DecoderParityPowers(rs.powerMultipliers, parity));
   for (std::int32_t j = 0; j < parity; ++j) remainder[j] ^= codeword[k + j];
 }
 

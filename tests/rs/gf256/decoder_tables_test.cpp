@@ -32,6 +32,19 @@ Bytes generatorSlow(const voks_test::Field& field, const Bytes& roots, std::size
   return g;
 }
 
+// x^e mod g for the monic g, p = deg g coefficients, lowest power first.
+Bytes powerModSlow(const voks_test::Field& field, const Bytes& g, std::size_t e) {
+  const std::size_t p = g.size() - 1;
+  Bytes r(p, 0);
+  r[0] = 1;  // x^0, then times x e times
+  for (std::size_t i = 0; i < e; ++i) {
+    const std::uint8_t top = r[p - 1];
+    for (std::size_t j = p - 1; j > 0; --j) r[j] = static_cast<std::uint8_t>(r[j - 1] ^ field.mul(top, g[j]));
+    r[0] = field.mul(top, g[0]);
+  }
+  return r;
+}
+
 TEST(Gf256DecoderTables, HoldTheFormsOfBetaTheGeneratorAndTheFormsOfTheRoots) {
   struct Case {
     std::uint32_t mask;
@@ -64,6 +77,18 @@ TEST(Gf256DecoderTables, HoldTheFormsOfBetaTheGeneratorAndTheFormsOfTheRoots) {
     const auto at = static_cast<std::size_t>(start - storage.data());
     std::copy(powerForms.begin(), powerForms.end(), expected.begin() + static_cast<std::ptrdiff_t>(at + aligned));
     std::copy(generator.begin(), generator.end(), expected.begin() + static_cast<std::ptrdiff_t>(at + aligned + 64));
+    // Up to 32 parity symbols, from byte 320: row s (32 bytes) the composite
+    // images of x^(p + 15 - s) mod g, highest power first.
+    if (c.parity <= 32) {
+      const auto p = static_cast<std::size_t>(c.parity);
+      for (std::size_t s = 0; s < 16; ++s) {
+        const Bytes power = powerModSlow(field, generator, p + 15 - s);
+        for (std::size_t u = 0; u < 32; ++u) {
+          const std::uint8_t v = u < p ? power[p - 1 - u] : 0;
+          expected[at + aligned + 320 + 32 * s + u] = row.nibbleImages[v & 15] ^ row.nibbleImages[16 + (v >> 4)];
+        }
+      }
+    }
     std::copy(rootForms.begin(), rootForms.end(), expected.begin() + static_cast<std::ptrdiff_t>(at + aligned + 1024));
 
     voks::gf256PrepareDecoderTables(row, gf, start, c.parity, start + aligned, start + aligned + 1024);
