@@ -393,6 +393,13 @@ VokResult rsDecodeAccelerated(KeySolver solver, const ErasureList& erasures, std
                               const RSDecodeContext_8u& rs, std::uint8_t* buffer) {
   const std::int32_t n = rs.n;
   const std::int32_t parity = rsParity(rs);
+  // A codeword ends the call here, before anything is laid out.
+  alignas(16) std::array<std::uint8_t, 256> remainder;
+  const bool divided = parity >= kDividedParity;
+  if (divided) {
+    remainderByGenerator(remainder.data(), codeword, rs);
+    if (allZero(remainder.data(), parity)) return vokOk;
+  }
   const CompositeKernels& kernels = compositeKernels();
   const GFContext_8u composite = compositeField(rs);
   alignas(16) std::array<std::uint8_t, 256 + kGroup> dividend;
@@ -404,10 +411,7 @@ VokResult rsDecodeAccelerated(KeySolver solver, const ErasureList& erasures, std
   alignas(16) std::array<std::uint8_t, 256> original;
   const bool staged = parity >= kStagedParity;
   const bool restore = staged && codeword == buffer;
-  if (parity >= kDividedParity) {
-    alignas(16) std::array<std::uint8_t, 256> remainder;
-    remainderByGenerator(remainder.data(), codeword, rs);
-    if (allZero(remainder.data(), parity)) return vokOk;
+  if (divided) {
     if (restore) std::memcpy(original.data(), codeword, static_cast<std::size_t>(n));
     stage(layout.received, remainder.data(), parity, rs, kernels);
     computeSyndromes(areas.syndromeCopy, layout.received, parity, rs, kernels);
