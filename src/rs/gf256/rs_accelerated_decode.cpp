@@ -85,12 +85,9 @@ GFContext_8u compositeField(const RSDecodeContext_8u& rs) {
   return view;
 }
 
-struct Layout {
-  std::uint8_t* received;
-  WorkAreas areas;
-};
-
-Layout layOut(KeySolver solver, std::int32_t rho, const RSDecodeContext_8u& rs, const GFContext_8u* composite,
+// The areas after R (the first, al(n) bytes at the buffer's first 16-byte
+// boundary, which the staging fills).
+WorkAreas layOut(KeySolver solver, std::int32_t rho, const RSDecodeContext_8u& rs, const GFContext_8u* composite,
               std::uint8_t* buffer, std::uint8_t* dividend) {
   const std::int32_t parity = rsParity(rs);
   const std::int32_t syndromeSlots = solver == KeySolver::Euclid ? rho + parity + 1 : parity + 1;
@@ -100,9 +97,8 @@ Layout layOut(KeySolver solver, std::int32_t rho, const RSDecodeContext_8u& rs, 
     next += rsAlign16(bytes);
     return area;
   };
-  Layout layout{};
-  layout.received = take(rs.n);
-  WorkAreas& areas = layout.areas;
+  take(rs.n);
+  WorkAreas areas{};
   areas.syndromes = polyView(composite, take(syndromeSlots), syndromeSlots, 0);
   areas.evaluator = polyView(composite, take(parity + 1), parity + 1, 0);
   areas.locator = polyView(composite, take(parity + 1), parity + 1, 0);
@@ -110,7 +106,7 @@ Layout layOut(KeySolver solver, std::int32_t rho, const RSDecodeContext_8u& rs, 
   areas.syndromeCopy = next;
   areas.values = next + rsAlign16(parity);
   areas.scratch = next + 2 * rsAlign16(parity);
-  return layout;
+  return areas;
 }
 
 // S_j at the composite images z_j of the roots of the polynomial
@@ -401,36 +397,39 @@ VokResult rsDecodeAccelerated(KeySolver solver, const ErasureList& erasures, std
     if (allZero(remainder.data(), parity)) return vokOk;
   }
   const CompositeKernels& kernels = compositeKernels();
-  const GFContext_8u composite = compositeField(rs);
-  alignas(16) std::array<std::uint8_t, 256 + kGroup> dividend;
-  Layout layout = layOut(solver, erasures.count, rs, &composite, buffer, dividend.data());
-  WorkAreas& areas = layout.areas;
 
   // Staging overwrites the start of a codeword that is the work buffer: it is
-  // copied aside first and written back before any return.
-  alignas(16) std::array<std::uint8_t, 256> original;
+  // copied aside first and written back before any return. R, the first work
+  // area, starts on the buffer's first 16-byte boundary.
+  alignas(16) std::array<std::uint8_t, 256> original, syndromes;
   const bool staged = parity >= kStagedParity;
   const bool restore = staged && codeword == buffer;
+  if (restore) std::memcpy(original.data(), codeword, static_cast<std::size_t>(n));
+  std::uint8_t* received = rsAlignUp16(buffer);
   if (divided) {
-    if (restore) std::memcpy(original.data(), codeword, static_cast<std::size_t>(n));
-    stage(layout.received, remainder.data(), parity, rs, kernels);
-    computeSyndromes(areas.syndromeCopy, layout.received, parity, rs, kernels);
+    stage(received, remainder.data(), parity, rs, kernels);
+    computeSyndromes(syndromes.data(), received, parity, rs, kernels);
   } else if (staged) {
-    if (restore) std::memcpy(original.data(), codeword, static_cast<std::size_t>(n));
-    stage(layout.received, restore ? original.data() : codeword, n, rs, kernels);
-    computeSyndromes(areas.syndromeCopy, layout.received, n, rs, kernels);
+    stage(received, restore ? original.data() : codeword, n, rs, kernels);
+    computeSyndromes(syndromes.data(), received, n, rs, kernels);
   } else {
-    computeSyndromesUnstaged(areas.syndromeCopy, codeword, rs);
+    computeSyndromesUnstaged(syndromes.data(), codeword, rs);
   }
-  bool corrected = true;
+  if (allZero(syndromes.data(), parity)) {
+    if (restore) std::memcpy(codeword, original.data(), static_cast<std::size_t>(n));
+    return vokOk;
+  }
+
+  const GFContext_8u composite = compositeField(rs);
+  alignas(16) std::array<std::uint8_t, 256 + kGroup> dividend;
+  WorkAreas areas = layOut(solver, erasures.count, rs, &composite, buffer, dividend.data());
+  std::memcpy(areas.syndromeCopy, syndromes.data(), static_cast<std::size_t>(rsAlign16(parity)));
+  areas.syndromes.coeffs[0] = 1;
+  std::memcpy(areas.syndromes.coeffs + 1, areas.syndromeCopy, static_cast<std::size_t>(parity));
+  areas.syndromes.degree = parity;
+  polyNormalise(areas.syndromes);
   std::int32_t count = 0;
-  if (!allZero(areas.syndromeCopy, parity)) {
-    areas.syndromes.coeffs[0] = 1;
-    std::memcpy(areas.syndromes.coeffs + 1, areas.syndromeCopy, static_cast<std::size_t>(parity));
-    areas.syndromes.degree = parity;
-    polyNormalise(areas.syndromes);
-    corrected = rsFindCorrections(solver, areas, erasures, rs, kCompositeSteps, count);
-  }
+  const bool corrected = rsFindCorrections(solver, areas, erasures, rs, kCompositeSteps, count);
   if (restore) std::memcpy(codeword, original.data(), static_cast<std::size_t>(n));
   if (!corrected) return vokErrDecodeFail;
   const std::uint8_t* fieldExp = rs.field->expTable;
