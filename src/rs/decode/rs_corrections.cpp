@@ -41,29 +41,31 @@ std::int32_t appendErasures(std::uint8_t* roots, std::int32_t found, const Erasu
 // locator sigma = Lambda / Gamma, so the Chien search needs to find only
 // sigma's. It has deg Lambda distinct roots inside the code exactly when
 // sigma has deg sigma of them, none at an erasure.
-std::int32_t locateBesideErasures(WorkAreas& areas, const ErasureList& erasures, const RSDecodeContext_8u& rs,
-                                  const CorrectionSteps& steps) {
-  alignas(16) std::array<std::uint8_t, 256 + 32> gammaSlots{}, sigmaSlots{}, remainderSlots{};
+std::int32_t locateBesideErasures(WorkAreas& areas, const PolyGF_8u& gamma, const ErasureList& erasures,
+                                  const RSDecodeContext_8u& rs, const CorrectionSteps& steps) {
+  alignas(16) std::array<std::uint8_t, 256 + 32> sigmaSlots{}, remainderSlots{};
   const GFContext_8u* field = areas.locator.field;
-  PolyGF_8u gamma = polyView(field, gammaSlots.data(), 256, 0);
   PolyGF_8u sigma = polyView(field, sigmaSlots.data(), 256, 0);
   PolyGF_8u remainder = polyView(field, remainderSlots.data(), 256, 0);
-  setOne(gamma);
-  steps.mulErasureFactors(gamma, erasures, rs);
   polyDivKernel(sigma, remainder, areas.locator, gamma);
   const std::int32_t found = steps.chienSearch(areas.roots(), sigma, rs);
   return found == sigma.degree ? appendErasures(areas.roots(), found, erasures) : -1;
 }
 
-// Berlekamp-Massey from the erasure locator; its locator covers errors and
-// erasures. Returns the number of listed roots, or -1 when the locator does
-// not have deg Lambda of them.
+// Berlekamp-Massey from the erasure locator Gamma, which is kept for the
+// division above; its locator covers errors and erasures. Returns the number
+// of listed roots, or -1 when the locator does not have deg Lambda of them.
 std::int32_t locateWithBerlekampMassey(WorkAreas& areas, const ErasureList& erasures, const RSDecodeContext_8u& rs,
                                        const CorrectionSteps& steps) {
   setOne(areas.locator);
   steps.mulErasureFactors(areas.locator, erasures, rs);
+  std::array<std::uint8_t, 256> gammaSlots;  // coefficients 0 .. rho are all it reads
+  const std::int32_t rho = areas.locator.degree;
+  if (erasures.count != 0) std::memcpy(gammaSlots.data(), areas.locator.coeffs, static_cast<std::size_t>(rho) + 1);
   steps.berlekampMassey(areas.locator, areas.evaluator, areas.syndromes, rs);
-  if (erasures.count != 0) return locateBesideErasures(areas, erasures, rs, steps);
+  if (erasures.count != 0)
+    return locateBesideErasures(areas, polyView(areas.locator.field, gammaSlots.data(), 256, rho), erasures, rs,
+                                steps);
   const std::int32_t found = steps.chienSearch(areas.roots(), areas.locator, rs);
   return found == areas.locator.degree ? found : -1;
 }

@@ -47,9 +47,16 @@ struct CompositeKernels {
   void (*compositeEvalGroups)(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
                               const std::uint8_t* points, std::int32_t groups);
 
+  // compositeEvalGroups of two polynomials at the same point groups: dstA
+  // and dstB get the bytes of one call for a and one for b.
+  void (*compositeEvalPair)(std::uint8_t* dstA, const std::uint8_t* a, std::int32_t countA, std::uint8_t* dstB,
+                            const std::uint8_t* b, std::int32_t countB, const std::uint8_t* points,
+                            std::int32_t groups);
+
   // dst[j] = the polynomial received[0 .. n - 1] (lowest power first) at the
-  // point z_j whose multiplier form is entry j of rootMultipliers, for every j
-  // of the groups that count touches; blockMultipliers[j] must be z_j^16.
+  // point z_j whose multiplier form is entry j of rootMultipliers for j <
+  // count, and zero for the rest of the groups that count touches;
+  // blockMultipliers[j] must be z_j^16.
   // received is aligned and zero from n up to al(n); blockMultipliers holds
   // al(count) bytes; dst (al(count) bytes) may lie anywhere.
   void (*compositeSyndromes)(std::uint8_t* dst, const std::uint8_t* received, std::int32_t n,
@@ -72,12 +79,19 @@ struct CompositeKernels {
   // Sums of 16 geometric sequences, one per lane, at consecutive exponents:
   // sums[i] += the sum over l of initial[l] R_l^i, for every i of the groups
   // that rows touches; R_l is point l of the aligned multiplier-form group
-  // ratioForms, initial (16 bytes) is aligned, sums may lie anywhere.
+  // ratioForms, and R_l^16 point l of leapForms, with which a level may start
+  // a later group of rows directly. initial (16 bytes) is aligned, sums may
+  // lie anywhere.
   void (*compositeGeometricRowSums)(std::uint8_t* sums, std::int32_t rows, const std::uint8_t* initial,
-                                    const std::uint8_t* ratioForms);
+                                    const std::uint8_t* ratioForms, const std::uint8_t* leapForms);
 
-  // dst[i] = c src[i]. Any alignment; dst may equal src.
-  void (*compositeScale)(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count, std::uint8_t c);
+  // One update of a Berlekamp-Massey iteration on rows of coefficients:
+  // next[i] = current[i] + delta correction[i], then, unless inverse is
+  // zero, correction[i] = inverse current[i]. Each group of current and
+  // correction is read before that group of either row is written; next
+  // overlaps neither. Any alignment.
+  void (*compositeBerlekampMasseyStep)(std::uint8_t* next, const std::uint8_t* current, std::uint8_t* correction,
+                                       std::int32_t count, std::uint8_t delta, std::uint8_t inverse);
 
   // dst[i] = dst[i] + c src[i]. Any alignment; dst may equal src.
   void (*compositeScaleAdd)(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count, std::uint8_t c);
@@ -96,6 +110,12 @@ struct CompositeKernels {
   // len up to al(len + 1), so that coefficient len comes out as
   // c poly[len - 1]. Aligned.
   void (*compositeMulLinear)(std::uint8_t* poly, std::int32_t len, std::uint8_t c);
+
+  // poly = poly (1 + a x + b x^2) over al(len + 2) bytes: each coefficient i
+  // becomes poly[i] + a poly[i - 1] + b poly[i - 2] (old values, zero below
+  // poly[0]). poly must be zero from len up to al(len + 2), so that the
+  // product's two top coefficients come out. Aligned.
+  void (*compositeMulQuadratic)(std::uint8_t* poly, std::int32_t len, std::uint8_t a, std::uint8_t b);
 };
 
 extern const CompositeKernels compositeKernelsScalar;

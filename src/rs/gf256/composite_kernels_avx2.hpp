@@ -8,11 +8,20 @@
 namespace voks {
 
 // As the SSSE3 kernels, with two 16-byte groups in each 256-bit register.
+void avx2CompositeEvalPair(std::uint8_t* dstA, const std::uint8_t* a, std::int32_t countA, std::uint8_t* dstB,
+                           const std::uint8_t* b, std::int32_t countB, const std::uint8_t* points,
+                           std::int32_t groups);
+void avx2CompositeGeometricLanes(std::uint8_t* lanes, const std::uint8_t* scalars, std::int32_t terms,
+                                 const std::uint8_t* ratioForms);
+void avx2CompositeGeometricRowSums(std::uint8_t* sums, std::int32_t rows, const std::uint8_t* initial,
+                                   const std::uint8_t* ratioForms, const std::uint8_t* leapForms);
 void avx2CompositeSyndromes(std::uint8_t* dst, const std::uint8_t* received, std::int32_t n,
                             const std::uint8_t* blockMultipliers, const std::uint8_t* rootMultipliers,
                             std::int32_t count);
 void avx2CompositePowerSums(std::uint8_t* dst, std::int32_t groups, const std::uint8_t* initial,
                             const std::uint8_t* steps, std::int32_t terms);
+void avx2CompositeBerlekampMasseyStep(std::uint8_t* next, const std::uint8_t* current, std::uint8_t* correction,
+                                      std::int32_t count, std::uint8_t delta, std::uint8_t inverse);
 
 // The end of the block syndromes of 16 roots: their lane sums (256 bytes,
 // aligned, row j those of root j) to their 16 values at dst, with the roots'

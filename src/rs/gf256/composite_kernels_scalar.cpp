@@ -63,11 +63,22 @@ void evalGroups(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t coun
   for (std::int32_t g = 0; g < std::max(groups, 1); ++g) eval16(dst + 16 * g, coeffs, count, points + 64 * g);
 }
 
-void scale(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count, std::uint8_t c) {
-  const CompositeScalarTables tables = compositeScalarTablesOf(c);
+void evalPair(std::uint8_t* dstA, const std::uint8_t* a, std::int32_t countA, std::uint8_t* dstB,
+              const std::uint8_t* b, std::int32_t countB, const std::uint8_t* points, std::int32_t groups) {
+  evalGroups(dstA, a, countA, points, groups);
+  evalGroups(dstB, b, countB, points, groups);
+}
+
+void berlekampMasseyStep(std::uint8_t* next, const std::uint8_t* current, std::uint8_t* correction,
+                         std::int32_t count, std::uint8_t delta, std::uint8_t inverse) {
+  const CompositeScalarTables byDelta = compositeScalarTablesOf(delta);
+  const CompositeScalarTables byInverse = compositeScalarTablesOf(inverse);
   for (std::size_t i = 0; i < groupBytes(count); i += 16) {
-    const Group group = loadGroup(src + i);
-    for (std::size_t lane = 0; lane < 16; ++lane) dst[i + lane] = compositeMulByTables(group[lane], tables);
+    const Group c = loadGroup(current + i), b = loadGroup(correction + i);
+    for (std::size_t lane = 0; lane < 16; ++lane) {
+      next[i + lane] = c[lane] ^ compositeMulByTables(b[lane], byDelta);
+      if (inverse != 0) correction[i + lane] = compositeMulByTables(c[lane], byInverse);
+    }
   }
 }
 
@@ -91,11 +102,21 @@ void mulLinear(std::uint8_t* poly, std::int32_t len, std::uint8_t c) {
   for (std::size_t i = groupBytes(len + 1) - 1; i > 0; --i) poly[i] ^= compositeMulByTables(poly[i - 1], tables);
 }
 
+// From the top down, so that every coefficient is read before it changes.
+void mulQuadratic(std::uint8_t* poly, std::int32_t len, std::uint8_t a, std::uint8_t b) {
+  const CompositeScalarTables byA = compositeScalarTablesOf(a), byB = compositeScalarTablesOf(b);
+  for (std::size_t i = groupBytes(len + 2) - 1; i > 0; --i) {
+    poly[i] ^= compositeMulByTables(poly[i - 1], byA);
+    if (i > 1) poly[i] ^= compositeMulByTables(poly[i - 2], byB);
+  }
+}
+
 // Horner's rule at each point, recovered from its multiplier form (the
 // logarithms of its two nibbles).
 void syndromes(std::uint8_t* dst, const std::uint8_t* received, std::int32_t n, const std::uint8_t*,
                const std::uint8_t* rootMultipliers, std::int32_t count) {
-  for (std::int32_t j = 0; j < 16 * compositeGroups(count); ++j) {
+  std::memset(dst, 0, groupBytes(count));
+  for (std::int32_t j = 0; j < count; ++j) {
     const std::uint8_t* form = rootMultipliers + 64 * (j / 16) + j % 16;
     const std::uint8_t point = joinNibbles(gf16ExpOfLogSum(form[16]), gf16ExpOfLogSum(form[0]));
     std::uint8_t value = received[n - 1];
@@ -130,7 +151,7 @@ void geometricLanes(std::uint8_t* lanes, const std::uint8_t* scalars, std::int32
 }
 
 void geometricRowSums(std::uint8_t* sums, std::int32_t rows, const std::uint8_t* initial,
-                      const std::uint8_t* ratioForms) {
+                      const std::uint8_t* ratioForms, const std::uint8_t*) {
   for (std::size_t l = 0; l < 16; ++l) {
     const std::uint8_t ratio = joinNibbles(gf16ExpOfLogSum(ratioForms[16 + l]), gf16ExpOfLogSum(ratioForms[l]));
     std::uint8_t term = initial[l];
@@ -143,7 +164,9 @@ void geometricRowSums(std::uint8_t* sums, std::int32_t rows, const std::uint8_t*
 
 }  // namespace
 
-const CompositeKernels compositeKernelsScalar{CpuLevel::scalar, convert, multiplierForm, eval16,  evalGroups, syndromes,
-                                              powerSums,        geometricLanes, geometricRowSums, scale, scaleAdd, polyMul, mulLinear};
+const CompositeKernels compositeKernelsScalar{CpuLevel::scalar, convert,          multiplierForm,      eval16,
+                                              evalGroups,       evalPair,         syndromes,           powerSums,
+                                              geometricLanes,   geometricRowSums, berlekampMasseyStep, scaleAdd,
+                                              polyMul,          mulLinear,        mulQuadratic};
 
 }  // namespace voks

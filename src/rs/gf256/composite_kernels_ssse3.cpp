@@ -12,6 +12,7 @@
 
 #include "rs/gf256/composite_kernels.hpp"
 #include "rs/gf256/composite_kernels_avx2.hpp"
+#include "rs/gf256/composite_scalar_tables.hpp"
 #include "rs/gf256/gf16_tables.hpp"
 
 #define VOKS_TARGET_SSSE3 [[gnu::target("ssse3")]]
@@ -88,21 +89,12 @@ alignas(16) constexpr std::array<std::uint8_t, 256> kNibbleBroadcast = nibbleBro
 
 VOKS_TARGET_SSSE3 Vec broadcastNibble(unsigned v) { return loadAligned(kNibbleBroadcast.data() + 16 * v); }
 
-// The logarithms of the accumulator's nibbles are looked up in this copy of
-// gf16Log, whose marker for zero is 0xE0 (see expOfLogSum).
-consteval std::array<std::uint8_t, 16> accumulatorLogTable() {
-  std::array<std::uint8_t, 16> table = gf16Log;
-  table[0] = 0xE0;
-  return table;
-}
-alignas(16) constexpr std::array<std::uint8_t, 16> kAccumulatorLog = accumulatorLogTable();
-
 struct EvalTables {
   Vec logs, exps, fifteen;
 };
 
 VOKS_TARGET_SSSE3 EvalTables loadEvalTables() {
-  return {loadAligned(kAccumulatorLog.data()), loadAligned(gf16Exp.data()), _mm_set1_epi8(15)};
+  return {loadAligned(gf16AccumulatorLog.data()), loadAligned(gf16Exp.data()), _mm_set1_epi8(15)};
 }
 
 // A logarithm of a point's multiplier form, and the same minus 15.
@@ -203,29 +195,42 @@ VOKS_TARGET_SSSE3 void evalGroups(std::uint8_t* dst, const std::uint8_t* coeffs,
   if (groups - g >= 1 || groups < 1) evalPass<1>(dst + 16 * g, coeffs, count, points + 64 * g, t);
 }
 
-// The two nibble tables of c = (c1, c0), each two rows of gf16Mul, the second
-// moved to the high nibble: low = (c1 v, c0 v), high = ((c0 + c1) v, 9 c1 v).
+VOKS_TARGET_SSSE3 void evalPair(std::uint8_t* dstA, const std::uint8_t* a, std::int32_t countA, std::uint8_t* dstB,
+                                const std::uint8_t* b, std::int32_t countB, const std::uint8_t* points,
+                                std::int32_t groups) {
+  evalGroups(dstA, a, countA, points, groups);
+  evalGroups(dstB, b, countB, points, groups);
+}
+
+// The two nibble tables of c, row c of compositeScalarTableRows.
 struct ScalarTables {
   Vec low, high;
 };
 
-VOKS_TARGET_SSSE3 Vec gf16Row(unsigned a) { return loadAligned(gf16Mul.data() + 16 * a); }
-VOKS_TARGET_SSSE3 Vec rowPair(unsigned highFactor, unsigned lowFactor) {
-  return joinNibbles(gf16Row(highFactor), gf16Row(lowFactor));
-}
-
 VOKS_TARGET_SSSE3 ScalarTables scalarTablesOf(std::uint8_t c) {
-  const unsigned c0 = c & 0x0Fu, c1 = c >> 4u;
-  return {rowPair(c1, c0), rowPair(c0 ^ c1, gf16Mul[16 * kCompositeModulusConstant + c1])};
+  const std::uint8_t* tables = compositeScalarTableRows.data() + kCompositeScalarTableRow * c;
+  return {loadAligned(tables), loadAligned(tables + 16)};
 }
 
 VOKS_TARGET_SSSE3 Vec mulByTables(Vec v, const ScalarTables& t) {
   return _mm_xor_si128(lookUp(t.low, lowNibbles(v)), lookUp(t.high, highNibbles(v)));
 }
 
-VOKS_TARGET_SSSE3 void scale(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count, std::uint8_t c) {
-  const ScalarTables t = scalarTablesOf(c);
-  for (std::size_t i = 0; i < groupBytes(count); i += 16) storeAnywhere(dst + i, mulByTables(loadAnywhere(src + i), t));
+VOKS_TARGET_SSSE3 void berlekampMasseyStep(std::uint8_t* next, const std::uint8_t* current, std::uint8_t* correction,
+                                           std::int32_t count, std::uint8_t delta, std::uint8_t inverse) {
+  const ScalarTables byDelta = scalarTablesOf(delta);
+  if (inverse == 0) {
+    for (std::size_t i = 0; i < groupBytes(count); i += 16)
+      storeAnywhere(next + i,
+                    _mm_xor_si128(loadAnywhere(current + i), mulByTables(loadAnywhere(correction + i), byDelta)));
+    return;
+  }
+  const ScalarTables byInverse = scalarTablesOf(inverse);
+  for (std::size_t i = 0; i < groupBytes(count); i += 16) {
+    const Vec c = loadAnywhere(current + i);
+    storeAnywhere(next + i, _mm_xor_si128(c, mulByTables(loadAnywhere(correction + i), byDelta)));
+    storeAnywhere(correction + i, mulByTables(c, byInverse));
+  }
 }
 
 VOKS_TARGET_SSSE3 void scaleAddByTables(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count,
@@ -253,6 +258,18 @@ VOKS_TARGET_SSSE3 void mulLinear(std::uint8_t* poly, std::int32_t len, std::uint
   for (std::size_t i = 0; i < groupBytes(len + 1); i += 16) {
     const Vec old = loadAligned(poly + i);
     storeAligned(poly + i, _mm_xor_si128(old, mulByTables(_mm_alignr_epi8(old, previous, 15), t)));
+    previous = old;
+  }
+}
+
+// The same with the group moved up one and two bytes.
+VOKS_TARGET_SSSE3 void mulQuadratic(std::uint8_t* poly, std::int32_t len, std::uint8_t a, std::uint8_t b) {
+  const ScalarTables byA = scalarTablesOf(a), byB = scalarTablesOf(b);
+  Vec previous = _mm_setzero_si128();
+  for (std::size_t i = 0; i < groupBytes(len + 2); i += 16) {
+    const Vec old = loadAligned(poly + i);
+    storeAligned(poly + i, xor3(old, mulByTables(_mm_alignr_epi8(old, previous, 15), byA),
+                                mulByTables(_mm_alignr_epi8(old, previous, 14), byB)));
     previous = old;
   }
 }
@@ -310,7 +327,10 @@ VOKS_TARGET_SSSE3 void syndromes(std::uint8_t* dst, const std::uint8_t* received
   const std::int32_t blocks = compositeGroups(n);
   for (std::int32_t g = 0; g < compositeGroups(count); ++g) {
     alignas(16) std::uint8_t laneSums[256];
-    for (int r = 0; r < 16; r += 4) laneSumsOfFour(laneSums + 16 * r, received, blocks, blockMultipliers + 16 * g + r);
+    const std::int32_t live = std::clamp(count - 16 * g, 0, 16);
+    for (int r = 0; r < live; r += 4)
+      laneSumsOfFour(laneSums + 16 * r, received, blocks, blockMultipliers + 16 * g + r);
+    if (live < 16) std::memset(laneSums + 16 * live, 0, static_cast<std::size_t>(16 * (16 - live)));
     foldLaneSums(dst + 16 * g, laneSums, rootMultipliers + 64 * g);
   }
 }
@@ -346,7 +366,7 @@ VOKS_TARGET_SSSE3 void geometricLanes(std::uint8_t* lanes, const std::uint8_t* s
 // Sixteen rows at a time: the lane-wise products give the rows, and the
 // transposed rows' exclusive or gives each row's sum in its own lane.
 VOKS_TARGET_SSSE3 void geometricRowSums(std::uint8_t* sums, std::int32_t rows, const std::uint8_t* initial,
-                                        const std::uint8_t* ratioForms) {
+                                        const std::uint8_t* ratioForms, const std::uint8_t*) {
   const EvalTables t = loadEvalTables();
   const PointGroup ratio = loadPoints(ratioForms, t);
   const Accumulator zero = broadcastCoefficient(0);
@@ -371,13 +391,26 @@ void ssse3FoldLaneSums(std::uint8_t* dst, const std::uint8_t* laneSums, const st
   foldLaneSums(dst, laneSums, rootForms);
 }
 
-const CompositeKernels compositeKernelsSsse3{CpuLevel::ssse3, convert, multiplierForm, eval16,  evalGroups, syndromes,
-                                             powerSums,       geometricLanes, geometricRowSums, scale, scaleAdd, polyMul, mulLinear};
+constexpr CompositeKernels kSsse3Kernels{CpuLevel::ssse3,  convert,          multiplierForm,      eval16,
+                                         evalGroups,       evalPair,         syndromes,           powerSums,
+                                         geometricLanes,   geometricRowSums, berlekampMasseyStep, scaleAdd,
+                                         polyMul,          mulLinear,        mulQuadratic};
 
 // The AVX2 level shares the kernels whose work is one 16-byte group at a
 // time or too short for wider registers to pay.
-const CompositeKernels compositeKernelsAvx2{
-    CpuLevel::avx2,         convert, multiplierForm, eval16,  evalGroups, avx2CompositeSyndromes,
-    avx2CompositePowerSums, geometricLanes, geometricRowSums, scale, scaleAdd, polyMul, mulLinear};
+constexpr CompositeKernels avx2Kernels() {
+  CompositeKernels kernels = kSsse3Kernels;
+  kernels.level = CpuLevel::avx2;
+  kernels.compositeEvalPair = avx2CompositeEvalPair;
+  kernels.compositeSyndromes = avx2CompositeSyndromes;
+  kernels.compositePowerSums = avx2CompositePowerSums;
+  kernels.compositeGeometricLanes = avx2CompositeGeometricLanes;
+  kernels.compositeGeometricRowSums = avx2CompositeGeometricRowSums;
+  kernels.compositeBerlekampMasseyStep = avx2CompositeBerlekampMasseyStep;
+  return kernels;
+}
+
+const CompositeKernels compositeKernelsSsse3 = kSsse3Kernels;
+const CompositeKernels compositeKernelsAvx2 = avx2Kernels();
 
 }  // namespace voks

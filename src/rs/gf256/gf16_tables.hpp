@@ -27,6 +27,12 @@ alignas(16) inline constexpr std::array<std::uint8_t, 16> gf16Log{
 
 namespace detail {
 
+consteval std::array<std::uint8_t, 16> gf16AccumulatorLogTable() {
+  std::array<std::uint8_t, 16> table = gf16Log;
+  table[0] = 0xE0;
+  return table;
+}
+
 consteval std::array<std::uint8_t, 256> gf16ProductTable() {
   std::array<std::uint8_t, 256> table{};
   for (unsigned a = 1; a < 16; ++a)
@@ -38,6 +44,12 @@ consteval std::array<std::uint8_t, 256> gf16ProductTable() {
 
 // Entry 16 a + b is the product a b; row a is the 16 multiples of a.
 alignas(16) inline constexpr std::array<std::uint8_t, 256> gf16Mul = detail::gf16ProductTable();
+
+// The copy of gf16Log in which the lane-wise products look up the
+// logarithms of their running values: its marker for zero is 0xE0, so that
+// a sum with a point's logarithm, whose zero marker is 0xC0, still has its
+// top bit set.
+alignas(16) inline constexpr std::array<std::uint8_t, 16> gf16AccumulatorLog = detail::gf16AccumulatorLogTable();
 
 // The constant of the composite modulus z^2 + z + 9 (9 = y^3 + 1).
 inline constexpr std::uint8_t kCompositeModulusConstant = 9;

@@ -5,16 +5,19 @@
 // Lambda_i S_(j-i), is simply coefficient j of PL: no sum per iteration.
 // At the end PL is the evaluator Lambda (1 + S) mod x^(p+1) itself.
 //
-// Lambda, B and their candidates live in local arrays, kept zero above
-// their degrees up to the end of their last group, so that the kernels'
-// whole groups compute only zero products there. B and PB live at moving
-// starts: multiplying by x lowers the start by one and puts a zero there,
-// instead of moving the coefficients. They start 256 bytes in, and at most
-// p <= 254 shifts follow. The products' coefficients above x^p are never
-// read.
+// Each polynomial and its product form one row: the polynomial's slots,
+// al(p + 3) of them, then the product's al(p + 1). A row is updated as a
+// whole by one kernel call, which builds the tables of its two scalars
+// once for both halves. Lambda and B stay zero above their degrees (at most
+// p + 1) within their slots, and the product's bytes above x^p are never
+// read, so no part of a row needs clearing.
+//
+// B's row lives at a moving start: multiplying B and PB by x lowers the
+// start by one and puts a zero there. B's top slot, zero, then becomes
+// PB's constant term, which x PB has zero too. The row starts 256 bytes
+// in, and at most p <= 254 shifts follow.
 #include "rs/gf256/rs_accelerated_berlekamp_massey.hpp"
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 #include <utility>
@@ -26,28 +29,23 @@ namespace voks {
 namespace {
 
 constexpr std::size_t kShiftRoom = 256;
+constexpr std::size_t kRowRoom = 2 * 256 + 32;
 
-using Coefficients = std::array<std::uint8_t, 256 + 32>;
-using ShiftedCoefficients = std::array<std::uint8_t, kShiftRoom + 256 + 32>;
+using Row = std::array<std::uint8_t, kRowRoom>;
+using ShiftedRow = std::array<std::uint8_t, kShiftRoom + kRowRoom>;
 
-// dst[i] ^= src[i] over whole groups of 16 up to the one holding index top,
-// eight bytes at a time.
-void addGroups(std::uint8_t* dst, const std::uint8_t* src, std::int32_t top) {
-  for (std::int32_t i = 0; i < rsAlign16(top + 1); i += 8) {
-    std::uint64_t a, b;
-    std::memcpy(&a, dst + i, sizeof a);
-    std::memcpy(&b, src + i, sizeof b);
-    a ^= b;
-    std::memcpy(dst + i, &a, sizeof a);
-  }
-}
-
-// product := lambda s mod x^(p+1), lambda of degree rho.
+// product := lambda s mod x^(p+1), lambda of degree rho; writes up to 15
+// bytes past al(p + 1).
 void multiplyBySyndromes(std::uint8_t* product, const std::uint8_t* lambda, std::int32_t rho, const PolyGF_8u& s,
                          std::int32_t parity, const CompositeKernels& kernels) {
-  std::memset(product, 0, static_cast<std::size_t>(rsAlign16(parity + 1)));
   for (std::int32_t i = 0; i <= rho; ++i)
     if (lambda[i] != 0) kernels.compositeScaleAdd(product + i, s.coeffs, parity + 1 - i, lambda[i]);
+}
+
+void copyOut(PolyGF_8u& p, const std::uint8_t* coeffs, std::int32_t slots) {
+  const std::int32_t degree = polyTopDegree(coeffs, slots - 1);
+  std::memcpy(p.coeffs, coeffs, static_cast<std::size_t>(degree) + 1);
+  p.degree = degree;
 }
 
 }  // namespace
@@ -59,64 +57,43 @@ void rsAcceleratedBerlekampMassey(PolyGF_8u& lambda, PolyGF_8u& omega, const Pol
   const std::uint8_t* log = rs.compositeLog;
   const std::int32_t parity = rs.n - rs.k;
   const std::int32_t rho = lambda.degree;
-  // s's slots above its degree up to x^p hold zero syndromes.
-  alignas(16) Coefficients syndromes{};
+  const std::int32_t productStart = rsAlign16(parity + 3);
+  const std::int32_t rowBytes = productStart + rsAlign16(parity + 1);
+  // s's slots above its degree up to x^p hold zero syndromes. Only the
+  // bytes that the steps read are set: the arrays are large for short codes.
+  alignas(16) std::array<std::uint8_t, 256 + 32> syndromes;
   std::memcpy(syndromes.data(), s.coeffs, static_cast<std::size_t>(parity) + 1);
+  std::memset(syndromes.data() + parity + 1, 0, static_cast<std::size_t>(rsAlign16(parity + 1) - parity - 1));
   const PolyGF_8u sPadded = polyView(s.field, syndromes.data(), parity + 1, s.degree);
 
-  alignas(16) Coefficients lambdaSlots[2]{}, productSlots[2]{};
-  std::uint8_t* current = lambdaSlots[0].data();
-  std::uint8_t* candidate = lambdaSlots[1].data();
-  std::uint8_t* product = productSlots[0].data();
-  std::uint8_t* candidateProduct = productSlots[1].data();
+  alignas(16) Row rows[2];
+  std::uint8_t* current = rows[0].data();
+  std::uint8_t* candidate = rows[1].data();
+  std::memset(current, 0, static_cast<std::size_t>(rowBytes) + 16);
   std::memcpy(current, lambda.coeffs, static_cast<std::size_t>(rho) + 1);
-  std::int32_t degree = rho;
-  multiplyBySyndromes(product, current, rho, sPadded, parity, kernels);
+  multiplyBySyndromes(current + productStart, current, rho, sPadded, parity, kernels);
 
-  alignas(16) ShiftedCoefficients correctionSlots{}, correctionProductSlots{};
-  std::uint8_t* b = correctionSlots.data() + kShiftRoom - 1;  // B = x Gamma
-  std::uint8_t* bProduct = correctionProductSlots.data() + kShiftRoom - 1;
-  std::memcpy(b + 1, current, static_cast<std::size_t>(rho) + 1);
-  std::memcpy(bProduct + 1, product, static_cast<std::size_t>(parity));
-  std::int32_t bDegree = rho + 1;
+  alignas(16) ShiftedRow correctionRow;
+  std::uint8_t* b = correctionRow.data() + kShiftRoom - 1;  // B = x Gamma
+  b[0] = 0;
+  std::memcpy(b + 1, current, static_cast<std::size_t>(rowBytes) - 1);
 
   std::int32_t length = rho;
   for (std::int32_t j = rho + 1; j <= parity; ++j) {
-    const std::uint8_t delta = product[j];
+    const std::uint8_t delta = current[productStart + j];
     if (delta != 0) {
-      // T = Lambda + Delta B, of degree at most p, and T s = PL + Delta PB.
-      const std::int32_t top = std::max(degree, bDegree);
-      const std::int32_t scaled = rsAlign16(bDegree + 1), groups = rsAlign16(top + 1);
-      kernels.compositeScale(candidate, b, bDegree + 1, delta);
-      if (groups > scaled) std::memset(candidate + scaled, 0, static_cast<std::size_t>(groups - scaled));
-      addGroups(candidate, current, degree);
-      kernels.compositeScale(candidateProduct, bProduct, parity + 1, delta);
-      addGroups(candidateProduct, product, parity);
-      if (2 * length < j + rho) {
-        const std::uint8_t inverse = exp[255 - log[delta]];
-        kernels.compositeScale(b, current, degree + 1, inverse);
-        if (bDegree > degree) std::memset(b + degree + 1, 0, static_cast<std::size_t>(bDegree - degree));
-        kernels.compositeScale(bProduct, product, parity + 1, inverse);
-        bDegree = degree;
-        length = j + rho - length;
-      }
+      // T = Lambda + Delta B and T s = PL + Delta PB; B := Lambda / Delta
+      // when the length grows.
+      const bool grows = 2 * length < j + rho;
+      const std::uint8_t inverse = grows ? exp[255 - log[delta]] : 0;
+      kernels.compositeBerlekampMasseyStep(candidate, current, b, rowBytes, delta, inverse);
+      if (grows) length = j + rho - length;
       std::swap(current, candidate);
-      std::swap(product, candidateProduct);
-      // The old Lambda's slots above the new degree are cleared on its next
-      // use as the candidate (the memset above covers them).
-      degree = polyTopDegree(current, std::min(top, parity));
-      if (groups > rsAlign16(degree + 1))
-        std::memset(current + degree + 1, 0, static_cast<std::size_t>(groups - degree - 1));
     }
     *--b = 0;
-    *--bProduct = 0;
-    ++bDegree;
   }
-  std::memcpy(lambda.coeffs, current, static_cast<std::size_t>(degree) + 1);
-  lambda.degree = degree;
-  const std::int32_t omegaDegree = polyTopDegree(product, parity);
-  std::memcpy(omega.coeffs, product, static_cast<std::size_t>(omegaDegree) + 1);
-  omega.degree = omegaDegree;
+  copyOut(lambda, current, parity + 1);
+  copyOut(omega, current + productStart, parity + 1);
 }
 
 }  // namespace voks

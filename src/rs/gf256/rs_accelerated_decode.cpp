@@ -37,14 +37,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "frame/context_id.hpp"
-#include "rs/decode/rs_chien_forney.hpp"
-#include "rs/decode/rs_correction_check.hpp"
 #include "rs/decode/rs_decode_sizes.hpp"
 #include "rs/decode/rs_syndromes.hpp"
 #include "rs/gf256/composite_kernels.hpp"
+#include "rs/gf256/composite_quadratic.hpp"
 #include "rs/gf256/gf256_decoder_tables.hpp"
 #include "rs/gf256/rs_accelerated_encode.hpp"
 #include "rs/gf256/rs_accelerated_berlekamp_massey.hpp"
@@ -59,11 +59,18 @@ constexpr std::size_t kLanes = 16;
 // From this many parity symbols on, the word is staged in the composite
 // representation and its syndromes computed there, by blocks; below, the
 // byte-wise kernel's syndromes of the unstaged word cost less.
-constexpr std::int32_t kStagedParity = 16;
-// Below this many products, the Forney step and the correction check cost
-// less one product at a time (the byte-wise steps, on the composite tables)
-// than with the fixed costs of the 16-lane kernels.
+constexpr std::int32_t kStagedParity = 4;
+// From this many on, what is staged is the word's remainder by g; below,
+// the division costs more than the syndromes of the whole word by blocks.
+constexpr std::int32_t kDividedParity = 16;
+// Below this many products, the correction check costs less one product at
+// a time, by composite logarithms, than with the fixed costs of the 16-lane
+// kernels; Forney's evaluations, whose kernel takes both polynomials in one
+// pass, from fewer.
 constexpr std::int32_t kFewProducts = 64;
+constexpr std::int32_t kFewForneyProducts = 24;
+
+std::uint32_t mod255(std::uint32_t e) { return e >= 255u ? e - 255u : e; }  // e < 510
 
 // A field context over the composite tables of the decoder's row.
 GFContext_8u compositeField(const RSDecodeContext_8u& rs) {
@@ -78,12 +85,9 @@ GFContext_8u compositeField(const RSDecodeContext_8u& rs) {
   return view;
 }
 
-struct Layout {
-  std::uint8_t* received;
-  WorkAreas areas;
-};
-
-Layout layOut(KeySolver solver, std::int32_t rho, const RSDecodeContext_8u& rs, const GFContext_8u* composite,
+// The areas after R (the first, al(n) bytes at the buffer's first 16-byte
+// boundary, which the staging fills).
+WorkAreas layOut(KeySolver solver, std::int32_t rho, const RSDecodeContext_8u& rs, const GFContext_8u* composite,
               std::uint8_t* buffer, std::uint8_t* dividend) {
   const std::int32_t parity = rsParity(rs);
   const std::int32_t syndromeSlots = solver == KeySolver::Euclid ? rho + parity + 1 : parity + 1;
@@ -93,9 +97,8 @@ Layout layOut(KeySolver solver, std::int32_t rho, const RSDecodeContext_8u& rs, 
     next += rsAlign16(bytes);
     return area;
   };
-  Layout layout{};
-  layout.received = take(rs.n);
-  WorkAreas& areas = layout.areas;
+  take(rs.n);
+  WorkAreas areas{};
   areas.syndromes = polyView(composite, take(syndromeSlots), syndromeSlots, 0);
   areas.evaluator = polyView(composite, take(parity + 1), parity + 1, 0);
   areas.locator = polyView(composite, take(parity + 1), parity + 1, 0);
@@ -103,21 +106,21 @@ Layout layOut(KeySolver solver, std::int32_t rho, const RSDecodeContext_8u& rs, 
   areas.syndromeCopy = next;
   areas.values = next + rsAlign16(parity);
   areas.scratch = next + 2 * rsAlign16(parity);
-  return layout;
+  return areas;
 }
 
 // S_j at the composite images z_j of the roots of the polynomial
 // received[0 .. length - 1], by blocks of 16 coefficients with the
-// lane-uniform multipliers z_j^16 (zero past the roots). Writes al(p) bytes.
+// lane-uniform multipliers z_j^16 (zero past the roots). Root j is
+// r alpha^j, so z_j^16 = beta^(16 (log r + j)), its exponent stepped by 16
+// from root to root. Writes al(p) bytes.
 void computeSyndromes(std::uint8_t* syndromes, const std::uint8_t* received, std::int32_t length,
                       const RSDecodeContext_8u& rs, const CompositeKernels& kernels) {
   const std::int32_t parity = rsParity(rs);
-  const std::uint8_t* fieldLog = rs.field->logTable;
-  alignas(16) std::array<std::uint8_t, 256> blockMultipliers;
-  for (std::int32_t j = 0; j < rsAlign16(parity); ++j) {
-    const std::uint8_t root = rs.rootTable[j];
-    blockMultipliers[static_cast<std::size_t>(j)] = root == 0 ? 0 : rs.compositeExp[(16u * fieldLog[root]) % 255u];
-  }
+  alignas(16) std::array<std::uint8_t, 256> blockMultipliers{};
+  std::uint32_t e = 16u * rs.field->logTable[rs.rootTable[0]] % 255u;
+  for (std::int32_t j = 0; j < parity; ++j, e = mod255(e + 16u))
+    blockMultipliers[static_cast<std::size_t>(j)] = rs.compositeExp[e];
   kernels.compositeSyndromes(syndromes, received, length, blockMultipliers.data(), rs.rootMultipliers, parity);
 }
 
@@ -145,8 +148,9 @@ void remainderByGenerator(std::uint8_t* remainder, const std::uint8_t* codeword,
   for (std::int32_t j = 0; j < parity; ++j) remainder[j] ^= codeword[k + j];
 }
 
-// The remainder (length p, highest power first) reversed into R, zero up to
-// the end of its last group and in the composite representation.
+// The polynomial (length bytes, highest power first: the word or its
+// remainder by g) reversed into R, zero up to the end of its last group and
+// in the composite representation.
 void stage(std::uint8_t* received, const std::uint8_t* polynomial, std::int32_t length, const RSDecodeContext_8u& rs,
            const CompositeKernels& kernels) {
   rsReverseInto(received, polynomial, length);
@@ -158,18 +162,54 @@ bool allZero(const std::uint8_t* bytes, std::int32_t count) {
   return std::all_of(bytes, bytes + count, [](std::uint8_t b) { return b == 0; });
 }
 
-// The positions of the zero bytes among the first count, in order; skips
-// eight bytes at a time where none is zero.
+// The positions of the zero bytes among the first count, in order, eight
+// bytes at a time: the mask has the top bit of each zero byte set (its sums
+// stay within their bytes, so the mask is exact), and its set bits are
+// visited lowest first.
 template <typename Found>
 void forEachZero(const std::uint8_t* bytes, std::int32_t count, Found found) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101u, kTops = 0x8080808080808080u;
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
   for (std::int32_t i = 0; i < count; i += 8) {
     std::uint64_t word;
     std::memcpy(&word, bytes + i, sizeof word);
-    if (((word - kOnes) & ~word & kTops) == 0) continue;
-    for (std::int32_t j = i; j < std::min(i + 8, count); ++j)
-      if (bytes[j] == 0) found(j);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);  // byte i + b at bits 8 b
+    for (std::uint64_t zeros = ~(((word & kLow7) + kLow7) | word | kLow7); zeros != 0; zeros &= zeros - 1) {
+      const std::int32_t position = i + std::countr_zero(zeros) / 8;
+      if (position >= count) return;
+      found(position);
+    }
   }
+}
+
+// Lambda_0 + Lambda_1 x vanishes at the inverse of X = Lambda_1 / Lambda_0.
+std::int32_t linearRoot(std::uint8_t* roots, const PolyGF_8u& locator, const RSDecodeContext_8u& rs) {
+  const std::uint32_t e = mod255(rs.compositeLog[locator.coeffs[1]] + 255u - rs.compositeLog[locator.coeffs[0]]);
+  if (e >= static_cast<std::uint32_t>(rs.n)) return 0;
+  roots[0] = static_cast<std::uint8_t>(e);
+  return 1;
+}
+
+// With x = (Lambda_1 / Lambda_2) y, Lambda_0 + Lambda_1 x + Lambda_2 x^2 = 0
+// becomes y^2 + y = Lambda_0 Lambda_2 / Lambda_1^2. Anything short of two
+// distinct non-zero roots at the code's positions gives 0: with fewer roots
+// than its degree the locator fails in any case. The roots are listed as the
+// search lists them, the higher exponent first.
+std::int32_t quadraticRoots(std::uint8_t* roots, const PolyGF_8u& locator, const RSDecodeContext_8u& rs) {
+  const std::uint8_t* log = rs.compositeLog;
+  const std::uint8_t l0 = locator.coeffs[0], l1 = locator.coeffs[1], l2 = locator.coeffs[2];
+  if (l0 == 0 || l1 == 0) return 0;  // a root at 0, or a double root
+  const std::uint8_t c = rs.compositeExp[(log[l0] + log[l2] + 510u - 2u * log[l1]) % 255u];
+  const std::uint8_t y = compositeQuadraticRoot[c];
+  if (y == kNoQuadraticRoot) return 0;
+  // y and y + 1 are both non-zero, as c is; e = -log x.
+  const std::uint32_t logRatio = mod255(log[l1] + 255u - log[l2]);
+  const std::uint32_t e0 = mod255(255u - mod255(logRatio + log[y]));
+  const std::uint32_t e1 = mod255(255u - mod255(logRatio + log[y ^ 1u]));
+  const auto n = static_cast<std::uint32_t>(rs.n);
+  if (e0 >= n || e1 >= n) return 0;
+  roots[0] = static_cast<std::uint8_t>(std::max(e0, e1));
+  roots[1] = static_cast<std::uint8_t>(std::min(e0, e1));
+  return 2;
 }
 
 // The locator at beta^i for the points i = 256 - n .. 255, the inverse
@@ -178,24 +218,23 @@ void forEachZero(const std::uint8_t* bytes, std::int32_t count, Found found) {
 std::int32_t chienOnCode(std::uint8_t* roots, const PolyGF_8u& locator, const RSDecodeContext_8u& rs) {
   const std::int32_t degree = locator.degree;
   if (degree == 0) return 0;
+  if (degree <= 2) return degree == 1 ? linearRoot(roots, locator, rs) : quadraticRoots(roots, locator, rs);
   const std::int32_t n = rs.n;
-  if (degree == 1) {  // Lambda_0 + Lambda_1 x vanishes at the inverse of X = Lambda_1 / Lambda_0
-    const std::uint32_t e = (rs.compositeLog[locator.coeffs[1]] + 255u - rs.compositeLog[locator.coeffs[0]]) % 255u;
-    if (e >= static_cast<std::uint32_t>(n)) return 0;
-    roots[0] = static_cast<std::uint8_t>(e);
-    return 1;
-  }
   const auto first = static_cast<std::uint32_t>(256 - n);
   // Term j has the lanes Lambda_j beta^(j first) (beta^l)^j: the powers of
-  // the ratio beta^0 .. beta^15, whose multiplier forms open the table of
-  // the powers of beta.
+  // the ratio beta^0 .. beta^15, whose multiplier forms open the
+  // power-multiplier area.
   alignas(16) std::array<std::uint8_t, 16 * 255> lanes;
   std::array<std::uint8_t, 255> scalars, steps;
+  // first j and 16 j modulo 255, stepped with j
+  std::uint32_t shift = 0, step = 0;
   for (std::int32_t j = 1; j <= degree; ++j) {
+    shift = mod255(shift + first);
+    step = mod255(step + 16u);
     const std::uint8_t c = locator.coeffs[j];
     const auto t = static_cast<std::size_t>(j - 1);
-    scalars[t] = c == 0 ? 0 : rs.compositeExp[(rs.compositeLog[c] + static_cast<std::uint32_t>(j) * first) % 255u];
-    steps[t] = rs.compositeExp[(16u * static_cast<std::uint32_t>(j)) % 255u];
+    scalars[t] = c == 0 ? 0 : rs.compositeExp[mod255(rs.compositeLog[c] + shift)];
+    steps[t] = rs.compositeExp[step];
   }
   const CompositeKernels& kernels = compositeKernels();
   kernels.compositeGeometricLanes(lanes.data(), scalars.data(), degree, rs.powerMultipliers);
@@ -209,6 +248,25 @@ std::int32_t chienOnCode(std::uint8_t* roots, const PolyGF_8u& locator, const RS
   return found;
 }
 
+// Few products: the terms v X^b X^i one at a time by logarithms.
+bool fewCorrectionsCancelSyndromes(WorkAreas& areas, std::int32_t count, std::uint32_t b,
+                                   const RSDecodeContext_8u& rs) {
+  const std::int32_t parity = rsParity(rs);
+  std::uint8_t* syndromes = areas.syndromeCopy;
+  const std::uint8_t* exp = rs.compositeExp;
+  for (std::int32_t j = 0; j < count; ++j) {
+    const std::uint8_t v = areas.values[j];
+    if (v == 0) continue;
+    const std::uint32_t e = areas.roots()[j];
+    std::uint32_t logTerm = (rs.compositeLog[v] + e * b) % 255u;
+    for (std::int32_t i = 0; i < parity; ++i) {
+      syndromes[i] ^= exp[logTerm];
+      logTerm = mod255(logTerm + e);
+    }
+  }
+  return allZero(syndromes, parity);
+}
+
 // The corrections' values at the roots z_i = r alpha^i of the code: with
 // X = beta^e, v z_i^e = v X^b X^i, a geometric sequence in i with ratio X
 // from v X^b. Sixteen corrections per lane-wise pass, their sums added into
@@ -216,67 +274,102 @@ std::int32_t chienOnCode(std::uint8_t* roots, const PolyGF_8u& locator, const RS
 bool correctionsCancelSyndromes(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs) {
   const std::int32_t parity = rsParity(rs);
   const std::uint32_t b = rs.field->logTable[rs.rootTable[0]];
-  if (count * parity < kFewProducts)
-    return rsCorrectionsCancelSyndromes(areas.syndromeCopy, parity, areas.roots(), areas.values, count, b,
-                                        *areas.syndromes.field);
+  if (count * parity < kFewProducts) return fewCorrectionsCancelSyndromes(areas, count, b, rs);
   const CompositeKernels& kernels = compositeKernels();
   for (std::int32_t first = 0; first < count; first += kGroup) {
-    alignas(16) std::array<std::uint8_t, kLanes> initial{}, ratios{};
-    alignas(16) std::array<std::uint8_t, 4 * kLanes> forms;
+    alignas(16) std::array<std::uint8_t, kLanes> initial{};
+    alignas(16) std::array<std::uint8_t, 2 * kLanes> ratios{};  // X, then X^16
+    alignas(16) std::array<std::uint8_t, 8 * kLanes> forms;
     for (std::int32_t j = first; j < std::min(first + kGroup, count); ++j) {
       const std::uint8_t v = areas.values[j];
       const std::uint32_t e = areas.roots()[j];
       const auto l = static_cast<std::size_t>(j - first);
       ratios[l] = rs.compositeExp[e];
+      ratios[kLanes + l] = rs.compositeExp[16u * e % 255u];
       initial[l] = v == 0 ? 0 : rs.compositeExp[(rs.compositeLog[v] + e * b) % 255u];
     }
-    kernels.compositeMultiplierForm(forms.data(), ratios.data(), kGroup);
-    kernels.compositeGeometricRowSums(areas.syndromeCopy, parity, initial.data(), forms.data());
+    kernels.compositeMultiplierForm(forms.data(), ratios.data(), 2 * kGroup);
+    kernels.compositeGeometricRowSums(areas.syndromeCopy, parity, initial.data(), forms.data(),
+                                      forms.data() + 4 * kLanes);
   }
   return allZero(areas.syndromeCopy, parity);
 }
 
-// P := P times the erasures' factors (1 + X x) with compositeMulLinear,
-// keeping the coefficients up to x^p: the slots past P's degree are cleared
-// up to the end of the group of x^p first, as the kernel needs zeros there.
+// P := P times the erasures' factors (1 + X x), two at a time as
+// 1 + (X + X') x + X X' x^2 with compositeMulQuadratic and a last odd one
+// with compositeMulLinear, keeping the coefficients up to x^p: the slots
+// past P's degree are cleared up to the end of the group of x^p first, as
+// the kernels need zeros there. Coefficients past x^p come out of the
+// kernels wrong once P reaches degree p, and are never kept.
 void mulErasureFactors(PolyGF_8u& p, const ErasureList& erasures, const RSDecodeContext_8u& rs) {
   if (erasures.count == 0) return;
   const CompositeKernels& kernels = compositeKernels();
   const std::int32_t parity = rsParity(rs);
   std::int32_t degree = p.degree;
   std::memset(p.coeffs + degree + 1, 0, static_cast<std::size_t>(rsAlign16(parity + 1) - degree - 1));
-  for (std::int32_t i = 0; i < erasures.count; ++i) {
-    kernels.compositeMulLinear(p.coeffs, degree + 1, rs.compositeExp[erasures.exponents[static_cast<std::size_t>(i)]]);
+  const auto exponent = [&erasures](std::int32_t i) -> std::uint32_t {
+    return erasures.exponents[static_cast<std::size_t>(i)];
+  };
+  std::int32_t i = 0;
+  for (; i + 1 < erasures.count; i += 2) {
+    const std::uint8_t x = rs.compositeExp[exponent(i)], y = rs.compositeExp[exponent(i + 1)];
+    const std::uint8_t product = rs.compositeExp[(exponent(i) + exponent(i + 1)) % 255u];
+    kernels.compositeMulQuadratic(p.coeffs, degree + 1, static_cast<std::uint8_t>(x ^ y), product);
+    degree = std::min(degree + 2, parity);
+  }
+  if (i < erasures.count) {
+    kernels.compositeMulLinear(p.coeffs, degree + 1, rs.compositeExp[exponent(i)]);
     degree = std::min(degree + 1, parity);
   }
   p.degree = degree;
   polyNormalise(p);
 }
 
-// The evaluator and the derivative at the inverse locators Y = beta^(255-e)
-// of the roots, up to four groups of 16 roots per pass; then
-// X^(2-b) Omega(Y) / Lambda'(Y) by logarithms, composite logarithms being
-// the field's own.
-bool forneyValues(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs) {
-  const std::uint32_t b = rs.field->logTable[rs.rootTable[0]];
-  if (count * (areas.locator.degree + areas.evaluator.degree) < kFewProducts)
-    return rsForneyValues(areas.values, areas.roots(), count, areas.locator, areas.evaluator, b);
+// p at beta^logY, logY <= 255, by Horner's rule on logarithms.
+std::uint8_t evaluateByLogs(const PolyGF_8u& p, std::uint32_t logY, const RSDecodeContext_8u& rs) {
+  std::uint8_t value = p.coeffs[p.degree];
+  for (std::int32_t i = p.degree - 1; i >= 0; --i)
+    value = static_cast<std::uint8_t>((value == 0 ? 0 : rs.compositeExp[mod255(rs.compositeLog[value] + logY)]) ^
+                                      p.coeffs[i]);
+  return value;
+}
+
+// omegaValues and derivativeValues := the evaluator and the derivative at
+// the inverse locators Y = beta^(255-e) of the roots: with few products one
+// root at a time, else both at once by the kernels.
+void evaluateAtRoots(std::uint8_t* omegaValues, std::uint8_t* derivativeValues, WorkAreas& areas,
+                     std::int32_t count, const RSDecodeContext_8u& rs) {
+  const PolyGF_8u& omega = areas.evaluator;
+  const PolyGF_8u& derivative = areas.locator;
+  const std::uint8_t* roots = areas.roots();
+  if (count * (derivative.degree + omega.degree) < kFewForneyProducts) {
+    for (std::int32_t j = 0; j < count; ++j) {
+      omegaValues[j] = evaluateByLogs(omega, 255u - roots[j], rs);
+      derivativeValues[j] = evaluateByLogs(derivative, 255u - roots[j], rs);
+    }
+    return;
+  }
   const CompositeKernels& kernels = compositeKernels();
   const std::int32_t alignedParity = rsAlign16(rsParity(rs));
-  std::uint8_t* omegaValues = areas.scratch;
   std::uint8_t* forms = areas.scratch + alignedParity;
   std::uint8_t* points = forms + 3 * alignedParity;
-  const std::uint8_t* roots = areas.roots();
   for (std::int32_t j = 0; j < count; ++j) points[j] = rs.compositeExp[255 - roots[j]];
   std::memset(points + count, 0, static_cast<std::size_t>(rsAlign16(count) - count));
   kernels.compositeMultiplierForm(forms, points, count);
-  const PolyGF_8u& omega = areas.evaluator;
-  const PolyGF_8u& derivative = areas.locator;
   const std::int32_t groups = compositeGroups(count);
-  kernels.compositeEvalGroups(omegaValues, omega.coeffs, omega.degree + 1, forms, groups);
-  kernels.compositeEvalGroups(areas.values, derivative.coeffs, derivative.degree + 1, forms, groups);
+  kernels.compositeEvalPair(omegaValues, omega.coeffs, omega.degree + 1, derivativeValues, derivative.coeffs,
+                            derivative.degree + 1, forms, groups);
+}
+
+// X^(2-b) Omega(Y) / Lambda'(Y) by logarithms, composite logarithms being
+// the field's own.
+bool forneyValues(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs) {
+  std::uint8_t* omegaValues = areas.scratch;
+  evaluateAtRoots(omegaValues, areas.values, areas, count, rs);
+  const std::uint32_t b = rs.field->logTable[rs.rootTable[0]];
   const std::uint32_t a = (257u - b) % 255u;  // 2 - b
   const std::uint8_t* log = rs.compositeLog;
+  const std::uint8_t* roots = areas.roots();
   for (std::int32_t j = 0; j < count; ++j) {
     const std::uint8_t den = areas.values[j];
     const std::uint8_t w = omegaValues[j];
@@ -296,36 +389,47 @@ VokResult rsDecodeAccelerated(KeySolver solver, const ErasureList& erasures, std
                               const RSDecodeContext_8u& rs, std::uint8_t* buffer) {
   const std::int32_t n = rs.n;
   const std::int32_t parity = rsParity(rs);
-  const CompositeKernels& kernels = compositeKernels();
-  const GFContext_8u composite = compositeField(rs);
-  alignas(16) std::array<std::uint8_t, 256 + kGroup> dividend;
-  Layout layout = layOut(solver, erasures.count, rs, &composite, buffer, dividend.data());
-  WorkAreas& areas = layout.areas;
-
-  // Staging overwrites the start of a codeword that is the work buffer: it is
-  // copied aside first and written back before any return.
-  alignas(16) std::array<std::uint8_t, 256> original;
-  const bool staged = parity >= kStagedParity;
-  const bool restore = staged && codeword == buffer;
-  if (staged) {
-    alignas(16) std::array<std::uint8_t, 256> remainder;
+  // A codeword ends the call here, before anything is laid out.
+  alignas(16) std::array<std::uint8_t, 256> remainder;
+  const bool divided = parity >= kDividedParity;
+  if (divided) {
     remainderByGenerator(remainder.data(), codeword, rs);
     if (allZero(remainder.data(), parity)) return vokOk;
-    if (restore) std::memcpy(original.data(), codeword, static_cast<std::size_t>(n));
-    stage(layout.received, remainder.data(), parity, rs, kernels);
-    computeSyndromes(areas.syndromeCopy, layout.received, parity, rs, kernels);
+  }
+  const CompositeKernels& kernels = compositeKernels();
+
+  // Staging overwrites the start of a codeword that is the work buffer: it is
+  // copied aside first and written back before any return. R, the first work
+  // area, starts on the buffer's first 16-byte boundary.
+  alignas(16) std::array<std::uint8_t, 256> original, syndromes;
+  const bool staged = parity >= kStagedParity;
+  const bool restore = staged && codeword == buffer;
+  if (restore) std::memcpy(original.data(), codeword, static_cast<std::size_t>(n));
+  std::uint8_t* received = rsAlignUp16(buffer);
+  if (divided) {
+    stage(received, remainder.data(), parity, rs, kernels);
+    computeSyndromes(syndromes.data(), received, parity, rs, kernels);
+  } else if (staged) {
+    stage(received, restore ? original.data() : codeword, n, rs, kernels);
+    computeSyndromes(syndromes.data(), received, n, rs, kernels);
   } else {
-    computeSyndromesUnstaged(areas.syndromeCopy, codeword, rs);
+    computeSyndromesUnstaged(syndromes.data(), codeword, rs);
   }
-  bool corrected = true;
+  if (allZero(syndromes.data(), parity)) {
+    if (restore) std::memcpy(codeword, original.data(), static_cast<std::size_t>(n));
+    return vokOk;
+  }
+
+  const GFContext_8u composite = compositeField(rs);
+  alignas(16) std::array<std::uint8_t, 256 + kGroup> dividend;
+  WorkAreas areas = layOut(solver, erasures.count, rs, &composite, buffer, dividend.data());
+  std::memcpy(areas.syndromeCopy, syndromes.data(), static_cast<std::size_t>(rsAlign16(parity)));
+  areas.syndromes.coeffs[0] = 1;
+  std::memcpy(areas.syndromes.coeffs + 1, areas.syndromeCopy, static_cast<std::size_t>(parity));
+  areas.syndromes.degree = parity;
+  polyNormalise(areas.syndromes);
   std::int32_t count = 0;
-  if (!allZero(areas.syndromeCopy, parity)) {
-    areas.syndromes.coeffs[0] = 1;
-    std::memcpy(areas.syndromes.coeffs + 1, areas.syndromeCopy, static_cast<std::size_t>(parity));
-    areas.syndromes.degree = parity;
-    polyNormalise(areas.syndromes);
-    corrected = rsFindCorrections(solver, areas, erasures, rs, kCompositeSteps, count);
-  }
+  const bool corrected = rsFindCorrections(solver, areas, erasures, rs, kCompositeSteps, count);
   if (restore) std::memcpy(codeword, original.data(), static_cast<std::size_t>(n));
   if (!corrected) return vokErrDecodeFail;
   const std::uint8_t* fieldExp = rs.field->expTable;

@@ -121,7 +121,7 @@ TEST(AcceleratedDecode, GivesThePipelinesStatusAndBytesOnEveryKindOfWord) {
   int shape = 0;
   for (const std::uint32_t mask : masks) {
     const Field gf(mask);
-    for (const int p : {1, 10, 16, 17, 32, 250, 254}) {
+    for (const int p : {1, 2, 4, 10, 16, 17, 32, 250, 254}) {
       const std::uint8_t roots[] = {1, gf.exp(1), static_cast<std::uint8_t>(1 + below(rng, 255))};
       const int n = shape % 2 == 0 || p >= 250 ? 255 : p + 1 + below(rng, 254 - p);
       const std::uint8_t firstRoot = roots[shape++ % 3];

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "rs/gf256/composite_quadratic.hpp"
+
 #include "composite_reference.hpp"
 
 namespace {
@@ -45,6 +47,26 @@ TEST(CompositeArithmetic, MultiplierFormsOfZeroAndOne) {
   const auto zero = voks::compositeMultiplierOf(0), one = voks::compositeMultiplierOf(1);
   EXPECT_EQ((std::array{zero.l0, zero.l1, zero.l2, zero.l3}), (std::array<std::uint8_t, 4>{0xC0, 0xC0, 0xC0, 0xC0}));
   EXPECT_EQ((std::array{one.l0, one.l1, one.l2, one.l3}), (std::array<std::uint8_t, 4>{0x00, 0xC0, 0xC0, 0x00}));
+}
+
+// Against every y: c has the listed roots exactly when some y solves
+// y^2 + y = c, and then those are its only two.
+TEST(CompositeQuadratic, ListsTheEvenRootOfEverySolvableEquation) {
+  std::array<int, 256> solutions{};
+  for (unsigned y = 0; y < 256; ++y) {
+    const auto x = static_cast<std::uint8_t>(y);
+    ++solutions[compositeMulSlow(x, x) ^ x];
+  }
+  for (unsigned c = 0; c < 256; ++c) {
+    const std::uint8_t y = voks::compositeQuadraticRoot[c];
+    if (solutions[c] == 0) {
+      EXPECT_EQ(y, voks::kNoQuadraticRoot) << c;
+      continue;
+    }
+    ASSERT_EQ(solutions[c], 2) << c;
+    EXPECT_EQ(y & 1, 0) << c;
+    EXPECT_EQ(compositeMulSlow(y, y) ^ y, c) << c;
+  }
 }
 
 }  // namespace

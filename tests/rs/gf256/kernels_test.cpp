@@ -191,37 +191,103 @@ TEST_F(CompositeKernelsTest, EvalGivesThePolynomialAtEachPoint) {
   }
 }
 
-TEST_F(CompositeKernelsTest, ScaleAndScaleAddMultiplyEveryByteOfTheTouchedGroups) {
-  for (bool add : {false, true})
-    for (std::int32_t count : kCounts)
-      for (Data data : {Data::zeros, Data::random})
-        for (std::uint8_t c : scalars()) {
-          const std::size_t size = touched(count);
-          const Bytes src = bytes(size, data), dst = bytes(size, Data::random);
-          for (const CompositeKernels* kernels : levels()) {
-            const auto kernel = add ? kernels->compositeScaleAdd : kernels->compositeScale;
-            for (auto [dstOffset, srcOffset] : allOffsetPairs()) {
-              SCOPED_TRACE(levelName(*kernels) + (add ? " add" : "") + " count " + std::to_string(count) + " c " +
-                           std::to_string(c) + " offsets " + std::to_string(dstOffset) + "/" +
-                           std::to_string(srcOffset));
-              Block srcBlock(srcOffset + size), dstBlock(dstOffset + size);
-              srcBlock.put(srcOffset, src);
-              dstBlock.put(dstOffset, dst);
-              Bytes expected = dstBlock.window();
-              for (std::size_t i = 0; i < size; ++i)
-                expected[kGuard + dstOffset + i] = (add ? dst[i] : 0) ^ compositeMulSlow(c, src[i]);
-              kernel(dstBlock.at(dstOffset), srcBlock.at(srcOffset), count, c);
-              ASSERT_EQ(dstBlock.window(), expected);
-            }
-            Block same(size);  // in place: dst = (add ? 1 + c : c) dst
-            same.put(0, src);
-            Bytes expected = same.window();
+// Two polynomials of unequal lengths, the shorter one on either side, at
+// every pass width; each destination gets exactly its values.
+TEST_F(CompositeKernelsTest, EvalPairGivesBothPolynomialsAtEachPoint) {
+  struct Lengths {
+    std::int32_t a, b;
+  };
+  for (const std::int32_t groups : {0, 1, 2, 3})
+    for (const Lengths lengths : {Lengths{0, 5}, Lengths{17, 1}, Lengths{16, 255}, Lengths{33, 33}}) {
+      const auto points = bytes(16 * static_cast<std::size_t>(std::max(groups, 1)), Data::random);
+      const Bytes forms = voks_test::multiplierFormsSlow(points);
+      const Bytes a = bytes(static_cast<std::size_t>(std::max(lengths.a, 1)), Data::random);
+      const Bytes b = bytes(static_cast<std::size_t>(std::max(lengths.b, 1)), Data::random);
+      Bytes valuesA(points.size()), valuesB(points.size());
+      for (std::size_t j = 0; j < points.size(); ++j) {
+        valuesA[j] = voks_test::evaluateSlow(a.data(), a.size(), points[j]);
+        valuesB[j] = voks_test::evaluateSlow(b.data(), b.size(), points[j]);
+      }
+      for (const CompositeKernels* kernels : levels()) {
+        SCOPED_TRACE(levelName(*kernels) + " lengths " + std::to_string(lengths.a) + "/" + std::to_string(lengths.b) +
+                     " groups " + std::to_string(groups));
+        Block pointBlock(forms.size()), dstA(points.size() + 3), dstB(points.size());
+        pointBlock.put(0, forms);
+        Bytes expectedA = dstA.window(), expectedB = dstB.window();
+        std::copy(valuesA.begin(), valuesA.end(), expectedA.begin() + kGuard + 3);
+        std::copy(valuesB.begin(), valuesB.end(), expectedB.begin() + kGuard);
+        kernels->compositeEvalPair(dstA.at(3), a.data(), lengths.a, dstB.at(0), b.data(), lengths.b, pointBlock.at(0),
+                                   groups);
+        EXPECT_EQ(dstA.window(), expectedA);
+        EXPECT_EQ(dstB.window(), expectedB);
+      }
+    }
+}
+
+TEST_F(CompositeKernelsTest, ScaleAddMultipliesEveryByteOfTheTouchedGroups) {
+  for (std::int32_t count : kCounts)
+    for (Data data : {Data::zeros, Data::random})
+      for (std::uint8_t c : scalars()) {
+        const std::size_t size = touched(count);
+        const Bytes src = bytes(size, data), dst = bytes(size, Data::random);
+        for (const CompositeKernels* kernels : levels()) {
+          for (auto [dstOffset, srcOffset] : allOffsetPairs()) {
+            SCOPED_TRACE(levelName(*kernels) + " count " + std::to_string(count) + " c " + std::to_string(c) +
+                         " offsets " + std::to_string(dstOffset) + "/" + std::to_string(srcOffset));
+            Block srcBlock(srcOffset + size), dstBlock(dstOffset + size);
+            srcBlock.put(srcOffset, src);
+            dstBlock.put(dstOffset, dst);
+            Bytes expected = dstBlock.window();
             for (std::size_t i = 0; i < size; ++i)
-              expected[kGuard + i] = (add ? src[i] : 0) ^ compositeMulSlow(c, src[i]);
-            kernel(same.at(0), same.at(0), count, c);
-            EXPECT_EQ(same.window(), expected) << levelName(*kernels) << " in place, count " << count;
+              expected[kGuard + dstOffset + i] = dst[i] ^ compositeMulSlow(c, src[i]);
+            kernels->compositeScaleAdd(dstBlock.at(dstOffset), srcBlock.at(srcOffset), count, c);
+            ASSERT_EQ(dstBlock.window(), expected);
           }
+          Block same(size);  // in place: dst = (1 + c) dst
+          same.put(0, src);
+          Bytes expected = same.window();
+          for (std::size_t i = 0; i < size; ++i) expected[kGuard + i] = src[i] ^ compositeMulSlow(c, src[i]);
+          kernels->compositeScaleAdd(same.at(0), same.at(0), count, c);
+          EXPECT_EQ(same.window(), expected) << levelName(*kernels) << " in place, count " << count;
         }
+      }
+}
+
+// Both halves of the update at every alignment of the three rows, with and
+// without the rescaled correction; odd counts of groups take the wide
+// kernels' last half-register group.
+TEST_F(CompositeKernelsTest, BerlekampMasseyStepUpdatesBothRows) {
+  for (std::int32_t count : {0, 1, 16, 17, 33, 48, 255})
+    for (std::uint8_t inverse : {std::uint8_t{0}, std::uint8_t{1}, randomByte()}) {
+      const std::size_t size = touched(count);
+      const Bytes current = bytes(size, Data::random), correction = bytes(size, Data::random),
+                  next = bytes(size, Data::random);
+      const std::uint8_t delta = randomByte();
+      for (const CompositeKernels* kernels : levels())
+        for (auto [nextOffset, currentOffset] : offsetWalk()) {
+          const std::size_t correctionOffset = (currentOffset + 9) % 16;
+          SCOPED_TRACE(levelName(*kernels) + " count " + std::to_string(count) + " inverse " +
+                       std::to_string(inverse) + " offsets " + std::to_string(nextOffset) + "/" +
+                       std::to_string(currentOffset));
+          Block nextBlock(nextOffset + size), currentBlock(currentOffset + size),
+              correctionBlock(correctionOffset + size);
+          nextBlock.put(nextOffset, next);
+          currentBlock.put(currentOffset, current);
+          correctionBlock.put(correctionOffset, correction);
+          Bytes expectedNext = nextBlock.window(), expectedCorrection = correctionBlock.window();
+          const Bytes currentBefore = currentBlock.window();
+          for (std::size_t i = 0; i < size; ++i) {
+            expectedNext[kGuard + nextOffset + i] = current[i] ^ compositeMulSlow(delta, correction[i]);
+            if (inverse != 0)
+              expectedCorrection[kGuard + correctionOffset + i] = compositeMulSlow(inverse, current[i]);
+          }
+          kernels->compositeBerlekampMasseyStep(nextBlock.at(nextOffset), currentBlock.at(currentOffset),
+                                                correctionBlock.at(correctionOffset), count, delta, inverse);
+          ASSERT_EQ(nextBlock.window(), expectedNext);
+          ASSERT_EQ(correctionBlock.window(), expectedCorrection);
+          ASSERT_EQ(currentBlock.window(), currentBefore);
+        }
+    }
 }
 
 // The destination holds random bytes beforehand: the cleared part must come
@@ -260,25 +326,35 @@ TEST_F(CompositeKernelsTest, PolyMulGivesTheProductAndNothingElse) {
       }
 }
 
-TEST_F(CompositeKernelsTest, MulLinearMultipliesByOnePlusCX) {
-  for (std::int32_t len : kCounts)
-    for (Data data : {Data::zeros, Data::random})
-      for (std::uint8_t c : scalars()) {
-        const Bytes poly = zeroPadded(len, data);
-        Bytes padded = poly;
-        padded.resize(touched(len + 1), 0);
-        Bytes product = padded;
-        for (std::size_t i = 1; i < padded.size(); ++i) product[i] ^= compositeMulSlow(c, padded[i - 1]);
-        for (const CompositeKernels* kernels : levels()) {
-          SCOPED_TRACE(levelName(*kernels) + " len " + std::to_string(len) + " c " + std::to_string(c));
-          Block block(padded.size());
-          block.put(0, padded);
-          Bytes expected = block.window();
-          std::copy(product.begin(), product.end(), expected.begin() + kGuard);
-          kernels->compositeMulLinear(block.at(0), len, c);
-          EXPECT_EQ(block.window(), expected);
+// Both factor kernels, 1 + a x and 1 + a x + b x^2, over the groups that
+// the product's degree touches.
+TEST_F(CompositeKernelsTest, MulLinearAndMulQuadraticMultiplyByTheirFactor) {
+  for (const bool quadratic : {false, true})
+    for (std::int32_t len : kCounts)
+      for (Data data : {Data::zeros, Data::random})
+        for (std::uint8_t a : scalars()) {
+          const std::uint8_t b = quadratic ? randomByte() : std::uint8_t{0};
+          Bytes padded = zeroPadded(len, data);
+          padded.resize(touched(len + (quadratic ? 2 : 1)), 0);
+          Bytes product = padded;
+          for (std::size_t i = 1; i < padded.size(); ++i) {
+            product[i] ^= compositeMulSlow(a, padded[i - 1]);
+            if (i > 1) product[i] ^= compositeMulSlow(b, padded[i - 2]);
+          }
+          for (const CompositeKernels* kernels : levels()) {
+            SCOPED_TRACE(levelName(*kernels) + (quadratic ? " quadratic" : " linear") + " len " +
+                         std::to_string(len) + " a " + std::to_string(a));
+            Block block(padded.size());
+            block.put(0, padded);
+            Bytes expected = block.window();
+            std::copy(product.begin(), product.end(), expected.begin() + kGuard);
+            if (quadratic)
+              kernels->compositeMulQuadratic(block.at(0), len, a, b);
+            else
+              kernels->compositeMulLinear(block.at(0), len, a);
+            EXPECT_EQ(block.window(), expected);
+          }
         }
-      }
 }
 
 }  // namespace

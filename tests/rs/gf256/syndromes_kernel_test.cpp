@@ -23,13 +23,13 @@ std::uint8_t powerSlow(std::uint8_t z, int e) {
   return power;
 }
 
-TEST(CompositeSyndromes, GivesTheWordsValueAtEveryRootOfTheTouchedGroups) {
+TEST(CompositeSyndromes, GivesTheWordsValueAtEveryRootAndZeroPastThem) {
   std::mt19937 rng(16);
   for (const voks::CpuLevel level : voks::kCpuLevels) {
     if (!voks::cpuSupports(level)) continue;
     const voks::CompositeKernels& kernels = voks::compositeKernelsAt(level);
     for (const std::int32_t n : {1, 2, 15, 16, 17, 33, 255}) {
-      for (const std::int32_t count : {0, 1, 15, 16, 17, 255, 256}) {
+      for (const std::int32_t count : {0, 1, 4, 8, 15, 16, 17, 255, 256}) {
         SCOPED_TRACE(::testing::Message() << "level " << static_cast<int>(level) << " n " << n << " roots " << count);
         alignas(16) std::uint8_t received[256] = {};
         for (std::int32_t i = 0; i < n; ++i) received[i] = static_cast<std::uint8_t>(rng());
@@ -44,8 +44,10 @@ TEST(CompositeSyndromes, GivesTheWordsValueAtEveryRootOfTheTouchedGroups) {
           Bytes destination(touched(count) + 64, 0xA5);
           kernels.compositeSyndromes(destination.data() + 16 + offset, received, n, blockMultipliers, forms, count);
           Bytes expected(destination.size(), 0xA5);
-          for (std::size_t j = 0; j < points.size(); ++j)
+          for (std::size_t j = 0; j < static_cast<std::size_t>(std::max(count, 0)); ++j)
             expected[16 + offset + j] = voks_test::evaluateSlow(received, static_cast<std::size_t>(n), points[j]);
+          std::fill(expected.begin() + 16 + static_cast<std::ptrdiff_t>(offset) + std::max(count, 0),
+                    expected.begin() + 16 + static_cast<std::ptrdiff_t>(offset + points.size()), 0);
           ASSERT_EQ(destination, expected) << "offset " << offset;
         }
       }
@@ -61,7 +63,7 @@ TEST(CompositePowerSums, AddsEveryTermAtEveryGroupOfExponents) {
     if (!voks::cpuSupports(level)) continue;
     const voks::CompositeKernels& kernels = voks::compositeKernelsAt(level);
     for (const std::int32_t groups : {1, 2, 16}) {
-      for (const std::int32_t terms : {0, 1, 15, 16, 17, 255}) {
+      for (const std::int32_t terms : {0, 1, 6, 15, 16, 17, 255}) {
         SCOPED_TRACE(::testing::Message() << "level " << static_cast<int>(level) << " groups " << groups << " terms "
                                           << terms);
         alignas(16) std::uint8_t initial[16 * 255];
@@ -128,23 +130,24 @@ TEST(CompositeGeometricLanes, GivesEachTermItsScalarTimesThePowersOfTheRatio) {
 // groups, on top of what sums held.
 TEST(CompositeGeometricRowSums, AddsEveryLanesSequenceIntoEveryRow) {
   std::mt19937 rng(20);
-  Bytes ratios(16);
-  for (auto& r : ratios) r = static_cast<std::uint8_t>(rng());
+  Bytes ratios(32);  // R, then R^16
+  for (std::size_t l = 0; l < 16; ++l) ratios[l] = static_cast<std::uint8_t>(rng());
   ratios[5] = 0;
-  alignas(16) std::uint8_t forms[64], initial[16];
+  for (std::size_t l = 0; l < 16; ++l) ratios[16 + l] = powerSlow(ratios[l], 16);
+  alignas(16) std::uint8_t forms[128], initial[16];
   const Bytes slowForms = voks_test::multiplierFormsSlow(ratios);
   std::copy(slowForms.begin(), slowForms.end(), forms);
   for (auto& b : initial) b = static_cast<std::uint8_t>(rng());
   for (const voks::CpuLevel level : voks::kCpuLevels) {
     if (!voks::cpuSupports(level)) continue;
-    for (const std::int32_t rows : {0, 1, 16, 17, 255}) {
+    for (const std::int32_t rows : {0, 1, 16, 17, 33, 255}) {
       Bytes sums(touched(rows) + 16);
       for (auto& b : sums) b = static_cast<std::uint8_t>(rng());
       Bytes expected = sums;
       for (std::size_t i = 0; i < touched(rows); ++i)
         for (std::size_t l = 0; l < 16; ++l)
           expected[3 + i] ^= voks_test::compositeMulSlow(initial[l], powerSlow(ratios[l], static_cast<int>(i)));
-      voks::compositeKernelsAt(level).compositeGeometricRowSums(sums.data() + 3, rows, initial, forms);
+      voks::compositeKernelsAt(level).compositeGeometricRowSums(sums.data() + 3, rows, initial, forms, forms + 64);
       EXPECT_EQ(sums, expected) << voks::cpuLevelName(level) << " rows " << rows;
     }
   }
