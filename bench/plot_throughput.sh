@@ -9,7 +9,8 @@
 #
 # One group of bars per case (Berlekamp-Massey decoding of every grid case,
 # then encoding of every code), one bar per contender: the vector path, the
-# byte-wise pipeline (for encoding, the library's encoder) and libfec, in
+# byte-wise pipeline (for encoding, the library's shift register, which
+# encodes the fields below GF(2^8)) and libfec, in
 # codewords per second on a logarithmic axis. With repetitions, the median
 # is drawn. Needs python3 and gnuplot (Debian: gnuplot-nox).
 set -euo pipefail
@@ -44,7 +45,10 @@ for r in runs:
                 continue
             column, case = who, parts[3:]
     elif kind == "Encode":
-        column, case = ("libfec" if who == "libfec" else "pipeline"), parts[2:]
+        # The library encodes over GF(2^8) on the vector path, elsewhere with
+        # the shift register.
+        case = parts[2:]
+        column = "libfec" if who == "libfec" else ("vector" if case[0] == "gf256" else "pipeline")
     else:
         continue
     fields = dict(p.split(":") for p in case[1:])
@@ -85,7 +89,7 @@ set xtics rotate by -60 left nomirror
 set key top right
 set bmargin 12
 plot "${data}" using 2:xtic(1) title "vector path", \
-     "" using 3 title "byte-wise pipeline / encoder", \
+     "" using 3 title "byte-wise pipeline (encoding: shift register)", \
      "" using 4 title "libfec"
 GP
 echo "wrote ${png} (${rows} cases)"
