@@ -3,6 +3,7 @@
 // alpha, its minimal polynomial, beta, the powers of beta and phi.
 #include "rs/gf256/gf256_catalog.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "rs/gf256/composite_arithmetic.hpp"
@@ -152,10 +153,10 @@ constexpr std::array<Gf256CatalogRow, kGf256CatalogRowCount> gf256Catalog =
     makeCatalog(std::make_index_sequence<kGf256CatalogRowCount>{});
 
 const Gf256CatalogRow* gf256FindCatalogRow(std::uint32_t generatorMask) {
-  if (generatorMask < 0x100) return nullptr;  // a field with m < 8: no search
-  for (const Gf256CatalogRow& row : gf256Catalog)
-    if (row.generator == generatorMask) return &row;
-  return nullptr;
+  // Rows are sorted by mask; every encoding and decoding call looks one up.
+  const auto* row = std::lower_bound(gf256Catalog.begin(), gf256Catalog.end(), generatorMask,
+                                     [](const Gf256CatalogRow& r, std::uint32_t mask) { return r.generator < mask; });
+  return row != gf256Catalog.end() && row->generator == generatorMask ? row : nullptr;
 }
 
 }  // namespace voks

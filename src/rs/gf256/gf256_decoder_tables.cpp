@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "poly/poly_object.hpp"
 #include "rs/decode/rs_decode_sizes.hpp"
 #include "rs/gf256/composite_arithmetic.hpp"
 #include "rs/gf256/composite_kernels.hpp"
@@ -12,12 +13,9 @@ namespace {
 
 // g := the product of (x + root) over the p roots, one linear factor at a time.
 void buildGenerator(std::uint8_t* g, const GFContext_8u& field, const std::uint8_t* roots, std::int32_t parity) {
+  PolyGF_8u generator = polyView(&field, g, parity + 1, 0);
   g[0] = 1;
-  for (std::int32_t i = 0; i < parity; ++i) {
-    g[i + 1] = g[i];
-    for (std::int32_t j = i; j > 0; --j) g[j] = static_cast<std::uint8_t>(g[j - 1] ^ gfMul(field, g[j], roots[i]));
-    g[0] = gfMul(field, g[0], roots[i]);
-  }
+  for (std::int32_t i = 0; i < parity; ++i) polyMulLinearKernel(generator, roots[i], 1);
 }
 
 // Row s := x^(p + 15 - s) mod g on composite bytes, highest power first:
