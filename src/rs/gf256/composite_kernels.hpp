@@ -76,15 +76,6 @@ struct CompositeKernels {
   void (*compositeGeometricLanes)(std::uint8_t* lanes, const std::uint8_t* scalars, std::int32_t terms,
                                   const std::uint8_t* ratioForms);
 
-  // Sums of 16 geometric sequences, one per lane, at consecutive exponents:
-  // sums[i] += the sum over l of initial[l] R_l^i, for every i of the groups
-  // that rows touches; R_l is point l of the aligned multiplier-form group
-  // ratioForms, and R_l^16 point l of leapForms, with which a level may start
-  // a later group of rows directly. initial (16 bytes) is aligned, sums may
-  // lie anywhere.
-  void (*compositeGeometricRowSums)(std::uint8_t* sums, std::int32_t rows, const std::uint8_t* initial,
-                                    const std::uint8_t* ratioForms, const std::uint8_t* leapForms);
-
   // One update of a Berlekamp-Massey iteration on rows of coefficients:
   // next[i] = current[i] + delta correction[i], then, unless inverse is
   // zero, correction[i] = inverse current[i]. Each group of current and

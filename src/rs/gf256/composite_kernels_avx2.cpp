@@ -349,36 +349,6 @@ VOKS_TARGET_AVX2 void avx2CompositeGeometricLanes(std::uint8_t* lanes, const std
   }
 }
 
-// Two groups of 16 rows per pass, one per half: the terms of half 1 run 16
-// exponents ahead, and both halves leap 32 exponents between passes by one
-// product with R^16 after their 16 steps.
-VOKS_TARGET_AVX2 void avx2CompositeGeometricRowSums(std::uint8_t* sums, std::int32_t rows, const std::uint8_t* initial,
-                                                    const std::uint8_t* ratioForms, const std::uint8_t* leapForms) {
-  const WideEvalTables t = loadWideEvalTables();
-  const WidePoints ratio = widePoints(ratioForms, t), leap = widePoints(leapForms, t);
-  const Wide start = bothHalves(loadHalf(initial));
-  WideAccumulator ahead = accumulatorOf(start);
-  multiply(ahead, leap, t);
-  WideAccumulator term = accumulatorOf(_mm256_blend_epi32(start, valuesOf(ahead), 0xF0));
-  const std::int32_t groups = compositeGroups(rows);
-  for (std::int32_t g = 0; g < groups; g += 2) {
-    Wide block[16];
-    for (int r = 0; r < 16; ++r) {
-      block[r] = valuesOf(term);
-      multiply(term, ratio, t);
-    }
-    transpose16(block);
-    Wide total = block[0];
-    for (int c = 1; c < 16; ++c) total = _mm256_xor_si256(total, block[c]);
-    std::uint8_t* out = sums + 16 * g;
-    _mm_storeu_si128(reinterpret_cast<Half*>(out), _mm_xor_si128(loadHalfAnywhere(out), _mm256_castsi256_si128(total)));
-    if (g + 1 < groups)
-      _mm_storeu_si128(reinterpret_cast<Half*>(out + 16),
-                       _mm_xor_si128(loadHalfAnywhere(out + 16), _mm256_extracti128_si256(total, 1)));
-    multiply(term, leap, t);
-  }
-}
-
 // Two groups per pass, then one.
 VOKS_TARGET_AVX2 void avx2CompositeEvalPair(std::uint8_t* dstA, const std::uint8_t* a, std::int32_t countA,
                                             std::uint8_t* dstB, const std::uint8_t* b, std::int32_t countB,

@@ -13,8 +13,6 @@ void avx2CompositeEvalPair(std::uint8_t* dstA, const std::uint8_t* a, std::int32
                            std::int32_t groups);
 void avx2CompositeGeometricLanes(std::uint8_t* lanes, const std::uint8_t* scalars, std::int32_t terms,
                                  const std::uint8_t* ratioForms);
-void avx2CompositeGeometricRowSums(std::uint8_t* sums, std::int32_t rows, const std::uint8_t* initial,
-                                   const std::uint8_t* ratioForms, const std::uint8_t* leapForms);
 void avx2CompositeSyndromes(std::uint8_t* dst, const std::uint8_t* received, std::int32_t n,
                             const std::uint8_t* blockMultipliers, const std::uint8_t* rootMultipliers,
                             std::int32_t count);

@@ -150,23 +150,11 @@ void geometricLanes(std::uint8_t* lanes, const std::uint8_t* scalars, std::int32
   }
 }
 
-void geometricRowSums(std::uint8_t* sums, std::int32_t rows, const std::uint8_t* initial,
-                      const std::uint8_t* ratioForms, const std::uint8_t*) {
-  for (std::size_t l = 0; l < 16; ++l) {
-    const std::uint8_t ratio = joinNibbles(gf16ExpOfLogSum(ratioForms[16 + l]), gf16ExpOfLogSum(ratioForms[l]));
-    std::uint8_t term = initial[l];
-    for (std::int32_t i = 0; i < 16 * compositeGroups(rows); ++i) {
-      sums[i] ^= term;
-      term = compositeMul(term, ratio);
-    }
-  }
-}
-
 }  // namespace
 
 const CompositeKernels compositeKernelsScalar{CpuLevel::scalar, convert,          multiplierForm,      eval16,
                                               evalGroups,       evalPair,         syndromes,           powerSums,
-                                              geometricLanes,   geometricRowSums, berlekampMasseyStep, scaleAdd,
+                                              geometricLanes,   berlekampMasseyStep, scaleAdd,
                                               polyMul,          mulLinear,        mulQuadratic};
 
 }  // namespace voks

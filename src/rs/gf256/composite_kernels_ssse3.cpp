@@ -363,28 +363,6 @@ VOKS_TARGET_SSSE3 void geometricLanes(std::uint8_t* lanes, const std::uint8_t* s
   }
 }
 
-// Sixteen rows at a time: the lane-wise products give the rows, and the
-// transposed rows' exclusive or gives each row's sum in its own lane.
-VOKS_TARGET_SSSE3 void geometricRowSums(std::uint8_t* sums, std::int32_t rows, const std::uint8_t* initial,
-                                        const std::uint8_t* ratioForms, const std::uint8_t*) {
-  const EvalTables t = loadEvalTables();
-  const PointGroup ratio = loadPoints(ratioForms, t);
-  const Accumulator zero = broadcastCoefficient(0);
-  const Vec start = loadAligned(initial);
-  Accumulator term = accumulatorOf(lowNibbles(start), highNibbles(start));
-  for (std::int32_t g = 0; g < compositeGroups(rows); ++g) {
-    Vec block[16];
-    for (int r = 0; r < 16; ++r) {
-      block[r] = joinNibbles(term.high, term.low);
-      hornerStep(term, ratio, t, zero);
-    }
-    transpose16(block);
-    Vec total = block[0];
-    for (int c = 1; c < 16; ++c) total = _mm_xor_si128(total, block[c]);
-    storeAnywhere(sums + 16 * g, _mm_xor_si128(loadAnywhere(sums + 16 * g), total));
-  }
-}
-
 }  // namespace
 
 void ssse3FoldLaneSums(std::uint8_t* dst, const std::uint8_t* laneSums, const std::uint8_t* rootForms) {
@@ -393,7 +371,7 @@ void ssse3FoldLaneSums(std::uint8_t* dst, const std::uint8_t* laneSums, const st
 
 constexpr CompositeKernels kSsse3Kernels{CpuLevel::ssse3,  convert,          multiplierForm,      eval16,
                                          evalGroups,       evalPair,         syndromes,           powerSums,
-                                         geometricLanes,   geometricRowSums, berlekampMasseyStep, scaleAdd,
+                                         geometricLanes,   berlekampMasseyStep, scaleAdd,
                                          polyMul,          mulLinear,        mulQuadratic};
 
 // The AVX2 level shares the kernels whose work is one 16-byte group at a
@@ -405,7 +383,6 @@ constexpr CompositeKernels avx2Kernels() {
   kernels.compositeSyndromes = avx2CompositeSyndromes;
   kernels.compositePowerSums = avx2CompositePowerSums;
   kernels.compositeGeometricLanes = avx2CompositeGeometricLanes;
-  kernels.compositeGeometricRowSums = avx2CompositeGeometricRowSums;
   kernels.compositeBerlekampMasseyStep = avx2CompositeBerlekampMasseyStep;
   return kernels;
 }

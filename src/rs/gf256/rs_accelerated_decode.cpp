@@ -19,11 +19,10 @@
 //                         Chien search, the root list
 //   Omega    al(p + 1)    the evaluator
 //   Lambda   al(p + 1)    the locator, then its derivative
-//   scratch  7 al(p)      S_1..S_p kept for the correction check (A bytes),
-//                         the error values (A), the evaluator's values at
-//                         the roots (A), the roots' multiplier forms (4 A,
-//                         the roots themselves first written into their
-//                         last A bytes)
+//   scratch  7 al(p)      the error values (A bytes), the evaluator's values
+//                         at the roots (A), the roots' multiplier forms (4 A,
+//                         the roots themselves first written into their last
+//                         A bytes); the last A bytes are not used
 //
 // Euclid's first dividend x^(p+1) lives in local storage. R is written only
 // when the word is staged (see kStagedParity).
@@ -55,7 +54,6 @@ namespace voks {
 namespace {
 
 constexpr std::int32_t kGroup = 16;
-constexpr std::size_t kLanes = 16;
 // From this many parity symbols on, the word is staged in the composite
 // representation and its syndromes computed there, by blocks; below, the
 // byte-wise kernel's syndromes of the unstaged word cost less.
@@ -63,11 +61,9 @@ constexpr std::int32_t kStagedParity = 4;
 // From this many on, what is staged is the word's remainder by g; below,
 // the division costs more than the syndromes of the whole word by blocks.
 constexpr std::int32_t kDividedParity = 16;
-// Below this many products, the correction check costs less one product at
-// a time, by composite logarithms, than with the fixed costs of the 16-lane
-// kernels; Forney's evaluations, whose kernel takes both polynomials in one
-// pass, from fewer.
-constexpr std::int32_t kFewProducts = 64;
+// Below this many products, Forney's evaluations cost less one product at a
+// time, by composite logarithms, than with the fixed costs of the 16-lane
+// kernel.
 constexpr std::int32_t kFewForneyProducts = 24;
 
 std::uint32_t mod255(std::uint32_t e) { return e >= 255u ? e - 255u : e; }  // e < 510
@@ -103,9 +99,8 @@ WorkAreas layOut(KeySolver solver, std::int32_t rho, const RSDecodeContext_8u& r
   areas.evaluator = polyView(composite, take(parity + 1), parity + 1, 0);
   areas.locator = polyView(composite, take(parity + 1), parity + 1, 0);
   areas.dividend = polyView(composite, dividend, parity + 2, 0);
-  areas.syndromeCopy = next;
-  areas.values = next + rsAlign16(parity);
-  areas.scratch = next + 2 * rsAlign16(parity);
+  areas.values = next;
+  areas.scratch = next + rsAlign16(parity);
   return areas;
 }
 
@@ -181,8 +176,10 @@ void forEachZero(const std::uint8_t* bytes, std::int32_t count, Found found) {
   }
 }
 
-// Lambda_0 + Lambda_1 x vanishes at the inverse of X = Lambda_1 / Lambda_0.
+// Lambda_0 + Lambda_1 x vanishes at the inverse of X = Lambda_1 / Lambda_0;
+// with Lambda_0 = 0 its only root is 0, no position of the code.
 std::int32_t linearRoot(std::uint8_t* roots, const PolyGF_8u& locator, const RSDecodeContext_8u& rs) {
+  if (locator.coeffs[0] == 0) return 0;
   const std::uint32_t e = mod255(rs.compositeLog[locator.coeffs[1]] + 255u - rs.compositeLog[locator.coeffs[0]]);
   if (e >= static_cast<std::uint32_t>(rs.n)) return 0;
   roots[0] = static_cast<std::uint8_t>(e);
@@ -248,10 +245,10 @@ std::int32_t chienOnCode(std::uint8_t* roots, const PolyGF_8u& locator, const RS
   return found;
 }
 
-// Few products: the terms v X^b X^i one at a time by logarithms.
-bool fewCorrectionsCancelSyndromes(WorkAreas& areas, std::int32_t count, std::uint32_t b,
-                                   const RSDecodeContext_8u& rs) {
+// The terms v X^b X^i one at a time by logarithms, added into S_1..S_p.
+bool correctionTermsCancel(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs) {
   const std::int32_t parity = rsParity(rs);
+  const std::uint32_t b = rs.field->logTable[rs.rootTable[0]];
   std::uint8_t* syndromes = areas.syndromeCopy;
   const std::uint8_t* exp = rs.compositeExp;
   for (std::int32_t j = 0; j < count; ++j) {
@@ -267,32 +264,24 @@ bool fewCorrectionsCancelSyndromes(WorkAreas& areas, std::int32_t count, std::ui
   return allZero(syndromes, parity);
 }
 
-// The corrections' values at the roots z_i = r alpha^i of the code: with
-// X = beta^e, v z_i^e = v X^b X^i, a geometric sequence in i with ratio X
-// from v X^b. Sixteen corrections per lane-wise pass, their sums added into
-// the syndromes, which must all vanish.
+// Whether the corrections cancel every syndrome, decided by the evaluator's
+// degree. The locator is Lambda_0 times the product of (1 + X_i x) over the
+// count listed roots, all distinct, and the evaluator is
+// Omega = Lambda (1 + S) mod x^(p+1). The corrections' own syndromes
+// E_j = sum_i Y_i X_i^(b+j-1) give Lambda (1 + E) = Lambda + P mod x^(p+1),
+// P = Lambda_0 sum_i Y_i X_i^b x prod_(k != i) (1 + X_k x), of degree at most
+// count; Forney's values are those for which Omega and Lambda + P agree at
+// the count points 1 / X_i. So if E = S, Omega = Lambda + P has degree at
+// most count. Conversely, if it has, Omega - Lambda - P is a multiple of
+// Lambda of degree at most count, c Lambda, and c = 0 from the constant
+// terms (Omega_0 = Lambda_0, P_0 = 0); then Lambda (1 + S) = Lambda (1 + E)
+// mod x^(p+1), and Lambda_0 != 0 gives E = S. The Euclidean decoder lists
+// more than p roots only beside a locator whose product with the erasure
+// factors was cut at x^p; there the terms are added one by one.
 bool correctionsCancelSyndromes(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs) {
-  const std::int32_t parity = rsParity(rs);
-  const std::uint32_t b = rs.field->logTable[rs.rootTable[0]];
-  if (count * parity < kFewProducts) return fewCorrectionsCancelSyndromes(areas, count, b, rs);
-  const CompositeKernels& kernels = compositeKernels();
-  for (std::int32_t first = 0; first < count; first += kGroup) {
-    alignas(16) std::array<std::uint8_t, kLanes> initial{};
-    alignas(16) std::array<std::uint8_t, 2 * kLanes> ratios{};  // X, then X^16
-    alignas(16) std::array<std::uint8_t, 8 * kLanes> forms;
-    for (std::int32_t j = first; j < std::min(first + kGroup, count); ++j) {
-      const std::uint8_t v = areas.values[j];
-      const std::uint32_t e = areas.roots()[j];
-      const auto l = static_cast<std::size_t>(j - first);
-      ratios[l] = rs.compositeExp[e];
-      ratios[kLanes + l] = rs.compositeExp[16u * e % 255u];
-      initial[l] = v == 0 ? 0 : rs.compositeExp[(rs.compositeLog[v] + e * b) % 255u];
-    }
-    kernels.compositeMultiplierForm(forms.data(), ratios.data(), 2 * kGroup);
-    kernels.compositeGeometricRowSums(areas.syndromeCopy, parity, initial.data(), forms.data(),
-                                      forms.data() + 4 * kLanes);
-  }
-  return allZero(areas.syndromeCopy, parity);
+  if (count > rsParity(rs)) return correctionTermsCancel(areas, count, rs);
+  polyNormalise(areas.evaluator);
+  return areas.evaluator.degree <= count;
 }
 
 // P := P times the erasures' factors (1 + X x), two at a time as
@@ -423,9 +412,9 @@ VokResult rsDecodeAccelerated(KeySolver solver, const ErasureList& erasures, std
   const GFContext_8u composite = compositeField(rs);
   alignas(16) std::array<std::uint8_t, 256 + kGroup> dividend;
   WorkAreas areas = layOut(solver, erasures.count, rs, &composite, buffer, dividend.data());
-  std::memcpy(areas.syndromeCopy, syndromes.data(), static_cast<std::size_t>(rsAlign16(parity)));
+  areas.syndromeCopy = syndromes.data();
   areas.syndromes.coeffs[0] = 1;
-  std::memcpy(areas.syndromes.coeffs + 1, areas.syndromeCopy, static_cast<std::size_t>(parity));
+  std::memcpy(areas.syndromes.coeffs + 1, syndromes.data(), static_cast<std::size_t>(parity));
   areas.syndromes.degree = parity;
   polyNormalise(areas.syndromes);
   std::int32_t count = 0;

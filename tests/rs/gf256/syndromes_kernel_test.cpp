@@ -126,31 +126,4 @@ TEST(CompositeGeometricLanes, GivesEachTermItsScalarTimesThePowersOfTheRatio) {
   }
 }
 
-// sums[i] += sum over l of initial[l] R_l^i for every row of the touched
-// groups, on top of what sums held.
-TEST(CompositeGeometricRowSums, AddsEveryLanesSequenceIntoEveryRow) {
-  std::mt19937 rng(20);
-  Bytes ratios(32);  // R, then R^16
-  for (std::size_t l = 0; l < 16; ++l) ratios[l] = static_cast<std::uint8_t>(rng());
-  ratios[5] = 0;
-  for (std::size_t l = 0; l < 16; ++l) ratios[16 + l] = powerSlow(ratios[l], 16);
-  alignas(16) std::uint8_t forms[128], initial[16];
-  const Bytes slowForms = voks_test::multiplierFormsSlow(ratios);
-  std::copy(slowForms.begin(), slowForms.end(), forms);
-  for (auto& b : initial) b = static_cast<std::uint8_t>(rng());
-  for (const voks::CpuLevel level : voks::kCpuLevels) {
-    if (!voks::cpuSupports(level)) continue;
-    for (const std::int32_t rows : {0, 1, 16, 17, 33, 255}) {
-      Bytes sums(touched(rows) + 16);
-      for (auto& b : sums) b = static_cast<std::uint8_t>(rng());
-      Bytes expected = sums;
-      for (std::size_t i = 0; i < touched(rows); ++i)
-        for (std::size_t l = 0; l < 16; ++l)
-          expected[3 + i] ^= voks_test::compositeMulSlow(initial[l], powerSlow(ratios[l], static_cast<int>(i)));
-      voks::compositeKernelsAt(level).compositeGeometricRowSums(sums.data() + 3, rows, initial, forms, forms + 64);
-      EXPECT_EQ(sums, expected) << voks::cpuLevelName(level) << " rows " << rows;
-    }
-  }
-}
-
 }  // namespace
