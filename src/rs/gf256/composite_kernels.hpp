@@ -70,6 +70,10 @@ struct CompositeKernels {
   void (*compositePowerSums)(std::uint8_t* dst, std::int32_t groups, const std::uint8_t* initial,
                              const std::uint8_t* steps, std::int32_t terms);
 
+  // masks[g] has bit l set when values[16 g + l] is zero, for every group g
+  // that count touches. Any alignment.
+  void (*compositeZeroMasks)(std::uint16_t* masks, const std::uint8_t* values, std::int32_t count);
+
   // The lanes of geometric terms with a common lane-wise ratio: lanes[16 t +
   // l] = scalars[t] R_l^(t+1) for t < terms, R_l point l of the aligned
   // multiplier-form group ratioForms. lanes is aligned.

@@ -139,6 +139,16 @@ void powerSums(std::uint8_t* dst, std::int32_t groups, const std::uint8_t* initi
   }
 }
 
+void zeroMasks(std::uint16_t* masks, const std::uint8_t* values, std::int32_t count) {
+  for (std::int32_t g = 0; g < compositeGroups(count); ++g) {
+    const Group group = loadGroup(values + 16 * g);
+    std::uint16_t mask = 0;
+    for (std::size_t lane = 0; lane < 16; ++lane)
+      if (group[lane] == 0) mask = static_cast<std::uint16_t>(mask | 1u << lane);
+    masks[g] = mask;
+  }
+}
+
 void geometricLanes(std::uint8_t* lanes, const std::uint8_t* scalars, std::int32_t terms, const std::uint8_t* ratioForms) {
   for (std::size_t l = 0; l < 16; ++l) {
     const std::uint8_t ratio = joinNibbles(gf16ExpOfLogSum(ratioForms[16 + l]), gf16ExpOfLogSum(ratioForms[l]));
@@ -154,7 +164,7 @@ void geometricLanes(std::uint8_t* lanes, const std::uint8_t* scalars, std::int32
 
 const CompositeKernels compositeKernelsScalar{CpuLevel::scalar, convert,          multiplierForm,      eval16,
                                               evalGroups,       evalPair,         syndromes,           powerSums,
-                                              geometricLanes,   berlekampMasseyStep, scaleAdd,
+                                              zeroMasks,        geometricLanes,   berlekampMasseyStep, scaleAdd,
                                               polyMul,          mulLinear,        mulQuadratic};
 
 }  // namespace voks

@@ -349,6 +349,12 @@ VOKS_TARGET_SSSE3 void powerSums(std::uint8_t* dst, std::int32_t groups, const s
   }
 }
 
+VOKS_TARGET_SSSE3 void zeroMasks(std::uint16_t* masks, const std::uint8_t* values, std::int32_t count) {
+  const Vec zero = _mm_setzero_si128();
+  for (std::int32_t g = 0; g < compositeGroups(count); ++g)
+    masks[g] = static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(loadAnywhere(values + 16 * g), zero)));
+}
+
 // The powers of the ratio by one lane-wise product each, then each term's
 // scalar by its two nibble tables.
 VOKS_TARGET_SSSE3 void geometricLanes(std::uint8_t* lanes, const std::uint8_t* scalars, std::int32_t terms,
@@ -371,7 +377,7 @@ void ssse3FoldLaneSums(std::uint8_t* dst, const std::uint8_t* laneSums, const st
 
 constexpr CompositeKernels kSsse3Kernels{CpuLevel::ssse3,  convert,          multiplierForm,      eval16,
                                          evalGroups,       evalPair,         syndromes,           powerSums,
-                                         geometricLanes,   berlekampMasseyStep, scaleAdd,
+                                         zeroMasks,        geometricLanes,   berlekampMasseyStep, scaleAdd,
                                          polyMul,          mulLinear,        mulQuadratic};
 
 // The AVX2 level shares the kernels whose work is one 16-byte group at a

@@ -36,17 +36,16 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstring>
 
 #include "frame/context_id.hpp"
 #include "rs/decode/rs_decode_sizes.hpp"
 #include "rs/decode/rs_syndromes.hpp"
 #include "rs/gf256/composite_kernels.hpp"
-#include "rs/gf256/composite_quadratic.hpp"
 #include "rs/gf256/gf256_decoder_tables.hpp"
 #include "rs/gf256/rs_accelerated_encode.hpp"
 #include "rs/gf256/rs_accelerated_berlekamp_massey.hpp"
+#include "rs/gf256/rs_accelerated_chien.hpp"
 #include "rs/gf256/rs_accelerated_euclid.hpp"
 #include "rs/rs_byte_order.hpp"
 
@@ -155,94 +154,6 @@ void stage(std::uint8_t* received, const std::uint8_t* polynomial, std::int32_t 
 
 bool allZero(const std::uint8_t* bytes, std::int32_t count) {
   return std::all_of(bytes, bytes + count, [](std::uint8_t b) { return b == 0; });
-}
-
-// The positions of the zero bytes among the first count, in order, eight
-// bytes at a time: the mask has the top bit of each zero byte set (its sums
-// stay within their bytes, so the mask is exact), and its set bits are
-// visited lowest first.
-template <typename Found>
-void forEachZero(const std::uint8_t* bytes, std::int32_t count, Found found) {
-  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
-  for (std::int32_t i = 0; i < count; i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes + i, sizeof word);
-    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);  // byte i + b at bits 8 b
-    for (std::uint64_t zeros = ~(((word & kLow7) + kLow7) | word | kLow7); zeros != 0; zeros &= zeros - 1) {
-      const std::int32_t position = i + std::countr_zero(zeros) / 8;
-      if (position >= count) return;
-      found(position);
-    }
-  }
-}
-
-// Lambda_0 + Lambda_1 x vanishes at the inverse of X = Lambda_1 / Lambda_0;
-// with Lambda_0 = 0 its only root is 0, no position of the code.
-std::int32_t linearRoot(std::uint8_t* roots, const PolyGF_8u& locator, const RSDecodeContext_8u& rs) {
-  if (locator.coeffs[0] == 0) return 0;
-  const std::uint32_t e = mod255(rs.compositeLog[locator.coeffs[1]] + 255u - rs.compositeLog[locator.coeffs[0]]);
-  if (e >= static_cast<std::uint32_t>(rs.n)) return 0;
-  roots[0] = static_cast<std::uint8_t>(e);
-  return 1;
-}
-
-// With x = (Lambda_1 / Lambda_2) y, Lambda_0 + Lambda_1 x + Lambda_2 x^2 = 0
-// becomes y^2 + y = Lambda_0 Lambda_2 / Lambda_1^2. Anything short of two
-// distinct non-zero roots at the code's positions gives 0: with fewer roots
-// than its degree the locator fails in any case. The roots are listed as the
-// search lists them, the higher exponent first.
-std::int32_t quadraticRoots(std::uint8_t* roots, const PolyGF_8u& locator, const RSDecodeContext_8u& rs) {
-  const std::uint8_t* log = rs.compositeLog;
-  const std::uint8_t l0 = locator.coeffs[0], l1 = locator.coeffs[1], l2 = locator.coeffs[2];
-  if (l0 == 0 || l1 == 0) return 0;  // a root at 0, or a double root
-  const std::uint8_t c = rs.compositeExp[(log[l0] + log[l2] + 510u - 2u * log[l1]) % 255u];
-  const std::uint8_t y = compositeQuadraticRoot[c];
-  if (y == kNoQuadraticRoot) return 0;
-  // y and y + 1 are both non-zero, as c is; e = -log x.
-  const std::uint32_t logRatio = mod255(log[l1] + 255u - log[l2]);
-  const std::uint32_t e0 = mod255(255u - mod255(logRatio + log[y]));
-  const std::uint32_t e1 = mod255(255u - mod255(logRatio + log[y ^ 1u]));
-  const auto n = static_cast<std::uint32_t>(rs.n);
-  if (e0 >= n || e1 >= n) return 0;
-  roots[0] = static_cast<std::uint8_t>(std::max(e0, e1));
-  roots[1] = static_cast<std::uint8_t>(std::min(e0, e1));
-  return 2;
-}
-
-// The locator at beta^i for the points i = 256 - n .. 255, the inverse
-// locators of the exponents n - 1 .. 0 of the code's positions: the sum of
-// the terms Lambda_j beta^(ij), 16 consecutive points per group.
-std::int32_t chienOnCode(std::uint8_t* roots, const PolyGF_8u& locator, const RSDecodeContext_8u& rs) {
-  const std::int32_t degree = locator.degree;
-  if (degree == 0) return 0;
-  if (degree <= 2) return degree == 1 ? linearRoot(roots, locator, rs) : quadraticRoots(roots, locator, rs);
-  const std::int32_t n = rs.n;
-  const auto first = static_cast<std::uint32_t>(256 - n);
-  // Term j has the lanes Lambda_j beta^(j first) (beta^l)^j: the powers of
-  // the ratio beta^0 .. beta^15, whose multiplier forms open the
-  // power-multiplier area.
-  alignas(16) std::array<std::uint8_t, 16 * 255> lanes;
-  std::array<std::uint8_t, 255> scalars, steps;
-  // first j and 16 j modulo 255, stepped with j
-  std::uint32_t shift = 0, step = 0;
-  for (std::int32_t j = 1; j <= degree; ++j) {
-    shift = mod255(shift + first);
-    step = mod255(step + 16u);
-    const std::uint8_t c = locator.coeffs[j];
-    const auto t = static_cast<std::size_t>(j - 1);
-    scalars[t] = c == 0 ? 0 : rs.compositeExp[mod255(rs.compositeLog[c] + shift)];
-    steps[t] = rs.compositeExp[step];
-  }
-  const CompositeKernels& kernels = compositeKernels();
-  kernels.compositeGeometricLanes(lanes.data(), scalars.data(), degree, rs.powerMultipliers);
-  alignas(16) std::array<std::uint8_t, 256 + 8> values;
-  values.fill(locator.coeffs[0]);
-  kernels.compositePowerSums(values.data(), compositeGroups(n), lanes.data(), steps.data(), degree);
-  std::int32_t found = 0;
-  forEachZero(values.data(), n, [&](std::int32_t i) {
-    if (found < degree) roots[found++] = static_cast<std::uint8_t>(n - 1 - i);
-  });
-  return found;
 }
 
 // The terms v X^b X^i one at a time by logarithms, added into S_1..S_p.
@@ -368,9 +279,8 @@ bool forneyValues(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u
   return true;
 }
 
-constexpr CorrectionSteps kCompositeSteps{mulErasureFactors, rsAcceleratedBerlekampMassey, rsAcceleratedEuclid,
-                                          chienOnCode,       forneyValues,
-                                          correctionsCancelSyndromes};
+constexpr CorrectionSteps kCompositeSteps{mulErasureFactors,        rsAcceleratedBerlekampMassey, rsAcceleratedEuclid,
+                                          rsAcceleratedChienSearch, forneyValues,                 correctionsCancelSyndromes};
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-// The block syndrome, power-sum and geometric-sequence kernels at every level this CPU runs,
+// The block syndrome, power-sum, zero-mask and geometric-sequence kernels at every level this CPU runs,
 // against composite arithmetic done by hand: lengths around the group size,
 // every destination alignment, guard bytes around the destination.
 #include <gtest/gtest.h>
@@ -92,6 +92,28 @@ TEST(CompositePowerSums, AddsEveryTermAtEveryGroupOfExponents) {
                     shifted.begin() + 16 + static_cast<std::ptrdiff_t>(offset));
           ASSERT_EQ(destination, shifted) << "offset " << offset;
         }
+      }
+    }
+  }
+}
+
+// Bit l of masks[g] for each zero byte 16 g + l of the touched groups,
+// every other mask entry left alone, from any alignment of the values.
+TEST(CompositeZeroMasks, MarksEveryZeroByteOfTheTouchedGroups) {
+  std::mt19937 rng(18);
+  for (const voks::CpuLevel level : voks::kCpuLevels) {
+    if (!voks::cpuSupports(level)) continue;
+    for (const std::int32_t count : {0, 1, 16, 17, 255, 256}) {
+      for (std::size_t offset = 0; offset < 16; offset += 3) {
+        Bytes values(touched(count) + 32);
+        for (auto& b : values) b = rng() % 3 == 0 ? 0 : static_cast<std::uint8_t>(rng());
+        std::vector<std::uint16_t> masks(values.size() / 16 + 1, 0xA5A5), expected = masks;
+        for (std::size_t i = 0; i < touched(count); ++i) {
+          if (i % 16 == 0) expected[i / 16] = 0;
+          if (values[offset + i] == 0) expected[i / 16] = static_cast<std::uint16_t>(expected[i / 16] | 1u << (i % 16));
+        }
+        voks::compositeKernelsAt(level).compositeZeroMasks(masks.data(), values.data() + offset, count);
+        ASSERT_EQ(masks, expected) << voks::cpuLevelName(level) << " count " << count << " offset " << offset;
       }
     }
   }
