@@ -349,6 +349,21 @@ VOKS_TARGET_AVX2 void avx2CompositeGeometricLanes(std::uint8_t* lanes, const std
   }
 }
 
+// Two groups per compare, then the last odd one.
+VOKS_TARGET_AVX2 void avx2CompositeZeroMasks(std::uint16_t* masks, const std::uint8_t* values, std::int32_t count) {
+  const std::int32_t groups = compositeGroups(count);
+  std::int32_t g = 0;
+  for (; g + 2 <= groups; g += 2) {
+    const auto bits = static_cast<std::uint32_t>(
+        _mm256_movemask_epi8(_mm256_cmpeq_epi8(loadWide(values + 16 * g), _mm256_setzero_si256())));
+    masks[g] = static_cast<std::uint16_t>(bits);
+    masks[g + 1] = static_cast<std::uint16_t>(bits >> 16);
+  }
+  if (g < groups)
+    masks[g] = static_cast<std::uint16_t>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(loadHalfAnywhere(values + 16 * g), _mm_setzero_si128())));
+}
+
 // Two groups per pass, then one.
 VOKS_TARGET_AVX2 void avx2CompositeEvalPair(std::uint8_t* dstA, const std::uint8_t* a, std::int32_t countA,
                                             std::uint8_t* dstB, const std::uint8_t* b, std::int32_t countB,

@@ -16,6 +16,7 @@ void avx2CompositeGeometricLanes(std::uint8_t* lanes, const std::uint8_t* scalar
 void avx2CompositeSyndromes(std::uint8_t* dst, const std::uint8_t* received, std::int32_t n,
                             const std::uint8_t* blockMultipliers, const std::uint8_t* rootMultipliers,
                             std::int32_t count);
+void avx2CompositeZeroMasks(std::uint16_t* masks, const std::uint8_t* values, std::int32_t count);
 void avx2CompositePowerSums(std::uint8_t* dst, std::int32_t groups, const std::uint8_t* initial,
                             const std::uint8_t* steps, std::int32_t terms);
 void avx2CompositeBerlekampMasseyStep(std::uint8_t* next, const std::uint8_t* current, std::uint8_t* correction,

@@ -351,7 +351,8 @@ VOKS_TARGET_SSSE3 void powerSums(std::uint8_t* dst, std::int32_t groups, const s
 
 VOKS_TARGET_SSSE3 void zeroMasks(std::uint16_t* masks, const std::uint8_t* values, std::int32_t count) {
   const Vec zero = _mm_setzero_si128();
-  for (std::int32_t g = 0; g < compositeGroups(count); ++g)
+  const std::int32_t groups = compositeGroups(count);
+  for (std::int32_t g = 0; g < groups; ++g)
     masks[g] = static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(loadAnywhere(values + 16 * g), zero)));
 }
 
@@ -388,6 +389,7 @@ constexpr CompositeKernels avx2Kernels() {
   kernels.compositeEvalPair = avx2CompositeEvalPair;
   kernels.compositeSyndromes = avx2CompositeSyndromes;
   kernels.compositePowerSums = avx2CompositePowerSums;
+  kernels.compositeZeroMasks = avx2CompositeZeroMasks;
   kernels.compositeGeometricLanes = avx2CompositeGeometricLanes;
   kernels.compositeBerlekampMasseyStep = avx2CompositeBerlekampMasseyStep;
   return kernels;

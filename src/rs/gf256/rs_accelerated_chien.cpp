@@ -1,12 +1,14 @@
 // From degree 5 on, the locator at beta^i for the points i = 256 - n .. 255,
 // the inverse locators of the exponents n - 1 .. 0 of the code's positions:
 // the sum of the terms Lambda_j beta^(ij), 16 consecutive points per group.
-// Term j has the lanes Lambda_j beta^(j first) (beta^l)^j in the first
-// group, and steps by beta^(16 j) from group to group.
+// With R_l = beta^(256 - n + l), the point of lane l in the first group,
+// term j has the lanes Lambda_j R_l^j there, and steps by beta^(16 j) from
+// group to group.
 #include "rs/gf256/rs_accelerated_chien.hpp"
 
 #include <array>
 #include <bit>
+#include <cstring>
 
 #include "rs/gf256/composite_kernels.hpp"
 #include "rs/gf256/rs_accelerated_roots.hpp"
@@ -18,6 +20,19 @@ std::uint32_t mod255(std::uint32_t e) { return e >= 255u ? e - 255u : e; }  // e
 
 constexpr std::int32_t kMaxGroups = 16;
 
+// The multiplier forms of the first group's points R_l = beta^(first + l).
+void firstGroupForms(std::uint8_t* forms, std::uint32_t first, const RSDecodeContext_8u& rs,
+                     const CompositeKernels& kernels) {
+  alignas(16) std::array<std::uint8_t, 16> points;
+  const std::uint8_t* exp = rs.compositeExp;
+  if (first + 15 <= 255) {
+    std::memcpy(points.data(), exp + first, points.size());
+  } else {  // n < 16: the exponents wrap
+    for (std::uint32_t l = 0; l < 16; ++l) points[l] = exp[(first + l) % 255];
+  }
+  kernels.compositeMultiplierForm(forms, points.data(), 16);
+}
+
 }  // namespace
 
 std::int32_t rsAcceleratedChienSearch(std::uint8_t* roots, const PolyGF_8u& locator, const RSDecodeContext_8u& rs) {
@@ -25,37 +40,28 @@ std::int32_t rsAcceleratedChienSearch(std::uint8_t* roots, const PolyGF_8u& loca
   if (degree == 0) return 0;
   if (degree <= kLargestFormulaDegree) return rsLocatorRootsByFormula(roots, locator, rs);
   const std::int32_t n = rs.n;
-  const auto first = static_cast<std::uint32_t>(256 - n);
-  const std::uint8_t* exp = rs.compositeExp;
-  const std::uint8_t* log = rs.compositeLog;
-  // The powers of the ratio beta^0 .. beta^15, whose multiplier forms open
-  // the power-multiplier area, give the lanes.
-  alignas(16) std::array<std::uint8_t, 16 * 255> lanes;
-  std::array<std::uint8_t, 255> scalars, steps;
-  std::uint32_t shift = 0, step = 0;  // first j and 16 j modulo 255, stepped with j
-  for (std::int32_t j = 1; j <= degree; ++j) {
-    shift = mod255(shift + first);
-    step = mod255(step + 16u);
-    const std::uint8_t c = locator.coeffs[j];
-    const auto t = static_cast<std::size_t>(j - 1);
-    scalars[t] = c == 0 ? 0 : exp[mod255(log[c] + shift)];
-    steps[t] = exp[step];
-  }
   const CompositeKernels& kernels = compositeKernels();
-  kernels.compositeGeometricLanes(lanes.data(), scalars.data(), degree, rs.powerMultipliers);
+  alignas(16) std::array<std::uint8_t, 64> ratioForms;
+  firstGroupForms(ratioForms.data(), static_cast<std::uint32_t>(256 - n), rs, kernels);
+  alignas(16) std::array<std::uint8_t, 16 * 255> lanes;
+  kernels.compositeGeometricLanes(lanes.data(), locator.coeffs + 1, degree, ratioForms.data());
+  std::array<std::uint8_t, 255> steps;  // beta^(16 j) for j = 1 .. degree
+  const std::uint8_t* exp = rs.compositeExp;
+  for (std::uint32_t t = 0, e = 16; t < static_cast<std::uint32_t>(degree); ++t, e = mod255(e + 16u)) steps[t] = exp[e];
   alignas(16) std::array<std::uint8_t, 16 * kMaxGroups> values;
   values.fill(locator.coeffs[0]);
   const std::int32_t groups = compositeGroups(n);
   kernels.compositePowerSums(values.data(), groups, lanes.data(), steps.data(), degree);
   std::array<std::uint16_t, kMaxGroups> zeros;
   kernels.compositeZeroMasks(zeros.data(), values.data(), n);
+  // Lanes past n in the last group are no positions of the code.
+  const std::int32_t lastLanes = n - 16 * (groups - 1);
+  zeros[static_cast<std::size_t>(groups - 1)] &= static_cast<std::uint16_t>((1u << lastLanes) - 1);
+  // A locator of degree d has at most d roots, so at most d bits are set.
   std::int32_t found = 0;
-  for (std::int32_t g = 0; g < groups; ++g)
-    for (std::uint32_t mask = zeros[static_cast<std::size_t>(g)]; mask != 0; mask &= mask - 1) {
-      const std::int32_t i = 16 * g + std::countr_zero(mask);
-      if (i >= n || found == degree) return found;
-      roots[found++] = static_cast<std::uint8_t>(n - 1 - i);
-    }
+  for (std::int32_t g = 0, exponent = n - 1; g < groups; ++g, exponent -= 16)
+    for (std::uint32_t mask = zeros[static_cast<std::size_t>(g)]; mask != 0; mask &= mask - 1)
+      roots[found++] = static_cast<std::uint8_t>(exponent - std::countr_zero(mask));
   return found;
 }
 
