@@ -253,7 +253,8 @@ void evaluateAtRoots(std::uint8_t* omegaValues, std::uint8_t* derivativeValues, 
   const std::int32_t alignedParity = rsAlign16(rsParity(rs));
   std::uint8_t* forms = areas.scratch + alignedParity;
   std::uint8_t* points = forms + 3 * alignedParity;
-  for (std::int32_t j = 0; j < count; ++j) points[j] = rs.compositeExp[255 - roots[j]];
+  const std::uint8_t* exp = rs.compositeExp;
+  for (std::int32_t j = 0; j < count; ++j) points[j] = exp[255 - roots[j]];
   std::memset(points + count, 0, static_cast<std::size_t>(rsAlign16(count) - count));
   kernels.compositeMultiplierForm(forms, points, count);
   const std::int32_t groups = compositeGroups(count);
@@ -262,19 +263,22 @@ void evaluateAtRoots(std::uint8_t* omegaValues, std::uint8_t* derivativeValues, 
 }
 
 // X^(2-b) Omega(Y) / Lambda'(Y) by logarithms, composite logarithms being
-// the field's own.
+// the field's own. (The loops keep the tables' addresses in locals: every
+// byte they store might otherwise alias them.)
 bool forneyValues(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs) {
-  std::uint8_t* omegaValues = areas.scratch;
-  evaluateAtRoots(omegaValues, areas.values, areas, count, rs);
+  const std::uint8_t* omegaValues = areas.scratch;
+  std::uint8_t* values = areas.values;
+  evaluateAtRoots(areas.scratch, values, areas, count, rs);
   const std::uint32_t b = rs.field->logTable[rs.rootTable[0]];
   const std::uint32_t a = (257u - b) % 255u;  // 2 - b
+  const std::uint8_t* exp = rs.compositeExp;
   const std::uint8_t* log = rs.compositeLog;
   const std::uint8_t* roots = areas.roots();
   for (std::int32_t j = 0; j < count; ++j) {
-    const std::uint8_t den = areas.values[j];
+    const std::uint8_t den = values[j];
     const std::uint8_t w = omegaValues[j];
     if (den == 0) return false;
-    areas.values[j] = w == 0 ? 0 : rs.compositeExp[(a * roots[j] + log[w] + 255u - log[den]) % 255u];
+    values[j] = w == 0 ? 0 : exp[(a * roots[j] + log[w] + 255u - log[den]) % 255u];
   }
   return true;
 }
@@ -332,9 +336,12 @@ VokResult rsDecodeAccelerated(KeySolver solver, const ErasureList& erasures, std
   if (restore) std::memcpy(codeword, original.data(), static_cast<std::size_t>(n));
   if (!corrected) return vokErrDecodeFail;
   const std::uint8_t* fieldExp = rs.field->expTable;
+  const std::uint8_t* log = rs.compositeLog;
+  const std::uint8_t* values = areas.values;
+  const std::uint8_t* roots = areas.roots();
   for (std::int32_t j = 0; j < count; ++j) {
-    const std::uint8_t v = areas.values[j];
-    if (v != 0) codeword[n - 1 - areas.roots()[j]] ^= fieldExp[rs.compositeLog[v]];
+    const std::uint8_t v = values[j];
+    if (v != 0) codeword[n - 1 - roots[j]] ^= fieldExp[log[v]];
   }
   return vokOk;
 }
