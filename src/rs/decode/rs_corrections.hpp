@@ -44,6 +44,10 @@ struct CorrectionSteps {
   // may be overwritten.
   void (*euclid)(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& t, PolyGF_8u& d, std::int32_t stop,
                  const RSDecodeContext_8u& rs);
+  // sigma := lambda / gamma, where lambda is a multiple of the erasure
+  // locator gamma; sigma has room for 256 coefficients.
+  void (*divideByErasureLocator)(PolyGF_8u& sigma, const PolyGF_8u& lambda, const PolyGF_8u& gamma,
+                                 const RSDecodeContext_8u& rs);
   // Lists the roots of the locator among the code's n positions (falling
   // exponents) and returns their number.
   std::int32_t (*chienSearch)(std::uint8_t* roots, const PolyGF_8u& locator, const RSDecodeContext_8u& rs);

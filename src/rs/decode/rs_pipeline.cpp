@@ -16,6 +16,7 @@
 // applied, and the areas lie after its n bytes.
 #include "rs/decode/rs_pipeline.hpp"
 
+#include <array>
 #include <cstring>
 
 #include "rs/decode/rs_berlekamp_massey.hpp"
@@ -64,6 +65,13 @@ void euclid(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& t, PolyGF_8u& d, std
   rsEuclid(lambda, omega, t, d, stop);
 }
 
+void divideByErasureLocator(PolyGF_8u& sigma, const PolyGF_8u& lambda, const PolyGF_8u& gamma,
+                            const RSDecodeContext_8u&) {
+  std::array<std::uint8_t, 256 + 32> remainderSlots{};
+  PolyGF_8u remainder = polyView(lambda.field, remainderSlots.data(), 256, 0);
+  polyDivKernel(sigma, remainder, lambda, gamma);
+}
+
 std::int32_t chienOnCode(std::uint8_t* roots, const PolyGF_8u& locator, const RSDecodeContext_8u& rs) {
   if (locator.degree == 1) return rsLinearRoot(roots, locator, rs.n);
   const PipelineLogs logs(rs);
@@ -81,7 +89,8 @@ bool correctionsCancelSyndromes(WorkAreas& areas, std::int32_t count, const RSDe
                                       rs.field->logTable[rs.rootTable[0]], *rs.field);
 }
 
-constexpr CorrectionSteps kByteWiseSteps{mulErasureFactors, berlekampMassey, euclid, chienOnCode, forneyValues,
+constexpr CorrectionSteps kByteWiseSteps{mulErasureFactors, berlekampMassey,  euclid,
+                                         divideByErasureLocator, chienOnCode, forneyValues,
                                          correctionsCancelSyndromes};
 
 // 1 + S_1 x + ... + S_p x^p, normalised.

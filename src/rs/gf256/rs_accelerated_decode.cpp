@@ -225,6 +225,30 @@ void mulErasureFactors(PolyGF_8u& p, const ErasureList& erasures, const RSDecode
   polyNormalise(p);
 }
 
+// sigma := lambda / gamma from the lowest coefficient up: gamma_0 = 1, so
+// each quotient coefficient is the remainder's lowest, and gamma times it
+// is added 16 coefficients per step. The division is exact, so no
+// remainder is left to look at.
+void divideByErasureLocator(PolyGF_8u& sigma, const PolyGF_8u& lambda, const PolyGF_8u& gamma,
+                            const RSDecodeContext_8u&) {
+  const std::int32_t rho = gamma.degree, degree = lambda.degree - rho;
+  sigma.coeffs[0] = 0;
+  sigma.degree = 0;
+  if (degree < 0) return;
+  alignas(16) std::array<std::uint8_t, 256 + kGroup> divisor{}, rest;
+  std::memcpy(divisor.data(), gamma.coeffs, static_cast<std::size_t>(rho) + 1);
+  std::memcpy(rest.data(), lambda.coeffs, static_cast<std::size_t>(degree) + 1);
+  std::memset(rest.data() + degree + 1, 0, kGroup);  // the last group a product touches
+  const CompositeKernels& kernels = compositeKernels();
+  for (std::int32_t i = 0; i <= degree; ++i) {
+    const std::uint8_t digit = rest[static_cast<std::size_t>(i)];
+    sigma.coeffs[i] = digit;
+    if (digit != 0) kernels.compositeScaleAdd(rest.data() + i, divisor.data(), std::min(rho + 1, degree + 1 - i), digit);
+  }
+  sigma.degree = degree;
+  polyNormalise(sigma);
+}
+
 // p at beta^logY, logY <= 255, by Horner's rule on logarithms.
 std::uint8_t evaluateByLogs(const PolyGF_8u& p, std::uint32_t logY, const RSDecodeContext_8u& rs) {
   std::uint8_t value = p.coeffs[p.degree];
@@ -283,8 +307,9 @@ bool forneyValues(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u
   return true;
 }
 
-constexpr CorrectionSteps kCompositeSteps{mulErasureFactors,        rsAcceleratedBerlekampMassey, rsAcceleratedEuclid,
-                                          rsAcceleratedChienSearch, forneyValues,                 correctionsCancelSyndromes};
+constexpr CorrectionSteps kCompositeSteps{mulErasureFactors,      rsAcceleratedBerlekampMassey, rsAcceleratedEuclid,
+                                          divideByErasureLocator, rsAcceleratedChienSearch,     forneyValues,
+                                          correctionsCancelSyndromes};
 
 }  // namespace
 
