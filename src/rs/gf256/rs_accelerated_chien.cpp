@@ -52,16 +52,21 @@ std::int32_t rsAcceleratedChienSearch(std::uint8_t* roots, const PolyGF_8u& loca
   values.fill(locator.coeffs[0]);
   const std::int32_t groups = compositeGroups(n);
   kernels.compositePowerSums(values.data(), groups, lanes.data(), steps.data(), degree);
-  std::array<std::uint16_t, kMaxGroups> zeros;
+  std::array<std::uint16_t, kMaxGroups> zeros{};
   kernels.compositeZeroMasks(zeros.data(), values.data(), n);
   // Lanes past n in the last group are no positions of the code.
   const std::int32_t lastLanes = n - 16 * (groups - 1);
   zeros[static_cast<std::size_t>(groups - 1)] &= static_cast<std::uint16_t>((1u << lastLanes) - 1);
-  // A locator of degree d has at most d roots, so at most d bits are set.
+  // Four groups' masks to a word, so that bit b of word w stands for point
+  // 64 w + b. A locator of degree d has at most d roots, so at most d bits
+  // are set.
   std::int32_t found = 0;
-  for (std::int32_t g = 0, exponent = n - 1; g < groups; ++g, exponent -= 16)
-    for (std::uint32_t mask = zeros[static_cast<std::size_t>(g)]; mask != 0; mask &= mask - 1)
-      roots[found++] = static_cast<std::uint8_t>(exponent - std::countr_zero(mask));
+  for (std::size_t w = 0; w < static_cast<std::size_t>(groups + 3) / 4; ++w) {
+    std::uint64_t mask = 0;
+    for (std::size_t q = 0; q < 4; ++q) mask |= std::uint64_t{zeros[4 * w + q]} << (16 * q);
+    for (const auto last = static_cast<std::int32_t>(n - 1 - 64 * w); mask != 0; mask &= mask - 1)
+      roots[found++] = static_cast<std::uint8_t>(last - std::countr_zero(mask));
+  }
   return found;
 }
 
