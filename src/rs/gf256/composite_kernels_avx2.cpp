@@ -213,19 +213,25 @@ std::uint8_t coefficientOrZero(const std::uint8_t* coeffs, std::int32_t count, s
 }
 
 // Horner's rule for both polynomials at Groups consecutive point groups,
-// the shorter one led by zero coefficients.
+// the shorter one led by zero coefficients; below its count both
+// coefficients are read without a test.
 template <int Groups>
 VOKS_TARGET_AVX2 void evalPairPass(std::uint8_t* dstA, const std::uint8_t* a, std::int32_t countA,
                                    std::uint8_t* dstB, const std::uint8_t* b, std::int32_t countB,
                                    const std::uint8_t* points, const WideEvalTables& t) {
   WidePoints point[Groups];
   for (int g = 0; g < Groups; ++g) point[g] = widePoints(points + 64 * g, t);
-  const std::int32_t top = std::max(countA, countB) - 1;
+  const std::int32_t top = std::max(countA, countB) - 1, both = std::min(countA, countB);
   WideAccumulator acc[Groups];
   const WideAccumulator first = coefficientPair(coefficientOrZero(a, countA, top), coefficientOrZero(b, countB, top));
   for (int g = 0; g < Groups; ++g) acc[g] = first;
-  for (std::int32_t i = top - 1; i >= 0; --i) {
+  std::int32_t i = top - 1;
+  for (; i >= both; --i) {
     const WideAccumulator c = coefficientPair(coefficientOrZero(a, countA, i), coefficientOrZero(b, countB, i));
+    for (int g = 0; g < Groups; ++g) hornerStep(acc[g], point[g], t, c);
+  }
+  for (; i >= 0; --i) {
+    const WideAccumulator c = coefficientPair(a[i], b[i]);
     for (int g = 0; g < Groups; ++g) hornerStep(acc[g], point[g], t, c);
   }
   for (int g = 0; g < Groups; ++g) {
