@@ -331,7 +331,45 @@ VOKS_TARGET_AVX2 void foldLaneSumsAlone(std::uint8_t* dst, const std::uint8_t* l
                    _mm_xor_si128(_mm256_castsi256_si128(values), _mm256_extracti128_si256(values, 1)));
 }
 
+// Horner's rule for one polynomial at Pairs pairs of point groups, the
+// groups of a pair in the two halves of a register: forms holds 2 Pairs
+// consecutive multiplier-form groups, or for a last odd group one group
+// read into both halves, whose values then come out of half 0 alone.
+template <int Pairs, bool Odd = false>
+VOKS_TARGET_AVX2 void evalGroupPairsPass(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t top,
+                                         const std::uint8_t* forms, const WideEvalTables& t) {
+  WidePoints point[Pairs];
+  for (int p = 0; p < Pairs; ++p) point[p] = Odd ? widePoints(forms, t) : pointPair(forms + 128 * p, t);
+  WideAccumulator acc[Pairs];
+  const WideAccumulator first = accumulatorOf(_mm256_set1_epi8(static_cast<char>(coeffs[top])));
+  for (int p = 0; p < Pairs; ++p) acc[p] = first;
+  for (std::int32_t i = top - 1; i >= 0; --i) {
+    const WideAccumulator c = accumulatorOf(_mm256_set1_epi8(static_cast<char>(coeffs[i])));
+    for (int p = 0; p < Pairs; ++p) hornerStep(acc[p], point[p], t, c);
+  }
+  for (int p = 0; p < Pairs; ++p) {
+    if (Odd)
+      _mm_storeu_si128(reinterpret_cast<Half*>(dst), _mm256_castsi256_si128(valuesOf(acc[p])));
+    else
+      storeWide(dst + 32 * p, valuesOf(acc[p]));
+  }
+}
+
 }  // namespace
+
+// Four groups per pass, then two, then a last odd one.
+VOKS_TARGET_AVX2 void avx2CompositeEvalGroups(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
+                                              const std::uint8_t* points, std::int32_t groups) {
+  const WideEvalTables t = loadWideEvalTables();
+  const std::int32_t top = count > 1 ? count - 1 : 0;
+  std::int32_t g = 0;
+  for (; groups - g >= 4; g += 4) evalGroupPairsPass<2>(dst + 16 * g, coeffs, top, points + 64 * g, t);
+  if (groups - g >= 2) {
+    evalGroupPairsPass<1>(dst + 16 * g, coeffs, top, points + 64 * g, t);
+    g += 2;
+  }
+  if (groups - g >= 1 || groups < 1) evalGroupPairsPass<1, true>(dst + 16 * g, coeffs, top, points + 64 * g, t);
+}
 
 // Two terms per register: half 0 holds R^(2k+1), half 1 R^(2k+2), both
 // stepped by R^2; each half is scaled by its term's scalar and the pair's

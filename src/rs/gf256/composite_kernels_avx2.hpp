@@ -8,6 +8,8 @@
 namespace voks {
 
 // As the SSSE3 kernels, with two 16-byte groups in each 256-bit register.
+void avx2CompositeEvalGroups(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
+                             const std::uint8_t* points, std::int32_t groups);
 void avx2CompositeEvalPair(std::uint8_t* dstA, const std::uint8_t* a, std::int32_t countA, std::uint8_t* dstB,
                            const std::uint8_t* b, std::int32_t countB, const std::uint8_t* points,
                            std::int32_t groups);

@@ -386,6 +386,7 @@ constexpr CompositeKernels kSsse3Kernels{CpuLevel::ssse3,  convert,          mul
 constexpr CompositeKernels avx2Kernels() {
   CompositeKernels kernels = kSsse3Kernels;
   kernels.level = CpuLevel::avx2;
+  kernels.compositeEvalGroups = avx2CompositeEvalGroups;
   kernels.compositeEvalPair = avx2CompositeEvalPair;
   kernels.compositeSyndromes = avx2CompositeSyndromes;
   kernels.compositePowerSums = avx2CompositePowerSums;

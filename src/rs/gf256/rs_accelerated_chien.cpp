@@ -1,9 +1,10 @@
 // From degree 5 on, the locator at beta^i for the points i = 256 - n .. 255,
-// the inverse locators of the exponents n - 1 .. 0 of the code's positions:
-// the sum of the terms Lambda_j beta^(ij), 16 consecutive points per group.
-// With R_l = beta^(256 - n + l), the point of lane l in the first group,
-// term j has the lanes Lambda_j R_l^j there, and steps by beta^(16 j) from
-// group to group.
+// the inverse locators of the exponents n - 1 .. 0 of the code's positions,
+// 16 consecutive points per group. For many groups, as the sum of the terms
+// Lambda_j beta^(ij): with R_l = beta^(256 - n + l), the point of lane l in
+// the first group, term j has the lanes Lambda_j R_l^j there, and steps by
+// beta^(16 j) from group to group. For two groups or one, whose powers would
+// cost as much as their sums, by Horner's rule at the points themselves.
 #include "rs/gf256/rs_accelerated_chien.hpp"
 
 #include <array>
@@ -19,6 +20,8 @@ namespace {
 std::uint32_t mod255(std::uint32_t e) { return e >= 255u ? e - 255u : e; }  // e < 510
 
 constexpr std::int32_t kMaxGroups = 16;
+constexpr std::int32_t kHornerGroups = 2;
+using PointValues = std::array<std::uint8_t, 16 * kMaxGroups>;
 
 // The multiplier forms of the first group's points R_l = beta^(first + l).
 void firstGroupForms(std::uint8_t* forms, std::uint32_t first, const RSDecodeContext_8u& rs,
@@ -33,6 +36,33 @@ void firstGroupForms(std::uint8_t* forms, std::uint32_t first, const RSDecodeCon
   kernels.compositeMultiplierForm(forms, points.data(), 16);
 }
 
+// The locator at the n points of a code of at most kHornerGroups groups
+// (the lanes past n get the value at 0).
+void evaluateAtPoints(PointValues& values, const PolyGF_8u& locator, const RSDecodeContext_8u& rs,
+                      const CompositeKernels& kernels) {
+  const std::int32_t n = rs.n;
+  alignas(16) std::array<std::uint8_t, 16 * kHornerGroups> points{};
+  std::memcpy(points.data(), rs.compositeExp + 256 - n, static_cast<std::size_t>(n));
+  alignas(16) std::array<std::uint8_t, 64 * kHornerGroups> forms;
+  kernels.compositeMultiplierForm(forms.data(), points.data(), n);
+  kernels.compositeEvalGroups(values.data(), locator.coeffs, locator.degree + 1, forms.data(), compositeGroups(n));
+}
+
+// The sums of the terms at every group of the code's points.
+void powerSumsAtPoints(PointValues& values, const PolyGF_8u& locator, const RSDecodeContext_8u& rs,
+                       const CompositeKernels& kernels) {
+  const std::int32_t n = rs.n, degree = locator.degree;
+  alignas(16) std::array<std::uint8_t, 64> ratioForms;
+  firstGroupForms(ratioForms.data(), static_cast<std::uint32_t>(256 - n), rs, kernels);
+  alignas(16) std::array<std::uint8_t, 16 * 255> lanes;
+  kernels.compositeGeometricLanes(lanes.data(), locator.coeffs + 1, degree, ratioForms.data());
+  std::array<std::uint8_t, 255> steps;  // beta^(16 j) for j = 1 .. degree
+  const std::uint8_t* exp = rs.compositeExp;
+  for (std::uint32_t t = 0, e = 16; t < static_cast<std::uint32_t>(degree); ++t, e = mod255(e + 16u)) steps[t] = exp[e];
+  values.fill(locator.coeffs[0]);
+  kernels.compositePowerSums(values.data(), compositeGroups(n), lanes.data(), steps.data(), degree);
+}
+
 }  // namespace
 
 std::int32_t rsAcceleratedChienSearch(std::uint8_t* roots, const PolyGF_8u& locator, const RSDecodeContext_8u& rs) {
@@ -41,17 +71,12 @@ std::int32_t rsAcceleratedChienSearch(std::uint8_t* roots, const PolyGF_8u& loca
   if (degree <= kLargestFormulaDegree) return rsLocatorRootsByFormula(roots, locator, rs);
   const std::int32_t n = rs.n;
   const CompositeKernels& kernels = compositeKernels();
-  alignas(16) std::array<std::uint8_t, 64> ratioForms;
-  firstGroupForms(ratioForms.data(), static_cast<std::uint32_t>(256 - n), rs, kernels);
-  alignas(16) std::array<std::uint8_t, 16 * 255> lanes;
-  kernels.compositeGeometricLanes(lanes.data(), locator.coeffs + 1, degree, ratioForms.data());
-  std::array<std::uint8_t, 255> steps;  // beta^(16 j) for j = 1 .. degree
-  const std::uint8_t* exp = rs.compositeExp;
-  for (std::uint32_t t = 0, e = 16; t < static_cast<std::uint32_t>(degree); ++t, e = mod255(e + 16u)) steps[t] = exp[e];
-  alignas(16) std::array<std::uint8_t, 16 * kMaxGroups> values;
-  values.fill(locator.coeffs[0]);
   const std::int32_t groups = compositeGroups(n);
-  kernels.compositePowerSums(values.data(), groups, lanes.data(), steps.data(), degree);
+  alignas(16) PointValues values;
+  if (groups <= kHornerGroups)
+    evaluateAtPoints(values, locator, rs, kernels);
+  else
+    powerSumsAtPoints(values, locator, rs, kernels);
   std::array<std::uint16_t, kMaxGroups> zeros{};
   kernels.compositeZeroMasks(zeros.data(), values.data(), n);
   // Lanes past n in the last group are no positions of the code.
