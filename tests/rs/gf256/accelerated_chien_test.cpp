@@ -84,7 +84,7 @@ class LocatorRoots : public ::testing::Test {
 TEST_F(LocatorRoots, TheSearchFindsExactlyTheRootsInsideTheCode) {
   for (const std::uint32_t mask : {0x11Du, 0x11Bu, 0x17Bu}) {
     const voks_test::Field gf(mask);
-    for (const int n : {255, 100, 9}) {
+    for (const int n : {255, 100, 32, 9}) {
       voks_test::Code code(gf, n, n - 8, 1);
       const RSDecodeContext_8u& rs = *code.decoder();
       SCOPED_TRACE(::testing::Message() << "mask " << mask << " n " << n);
