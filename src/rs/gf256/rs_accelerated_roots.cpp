@@ -32,6 +32,9 @@ namespace {
 std::uint32_t mod255(std::uint32_t e) { return e >= 255u ? e - 255u : e; }  // e < 510
 
 // Products, quotients and roots of composite bytes by the row's logarithms.
+// The solvers below keep the logarithms of the non-zero values they reuse,
+// so that each step costs one look-up and the chain of dependent look-ups
+// from the coefficients to the roots stays short.
 class CompositeLogs {
  public:
   explicit CompositeLogs(const RSDecodeContext_8u& rs) : exp_(rs.compositeExp), log_(rs.compositeLog) {}
@@ -43,41 +46,41 @@ class CompositeLogs {
   std::uint8_t div(std::uint8_t a, std::uint8_t b) const {
     return a == 0 ? std::uint8_t{0} : exp_[mod255(log_[a] + 255u - log_[b])];
   }
-  // Squaring is one-to-one, so every byte has one square root.
-  std::uint8_t sqrt(std::uint8_t a) const {
-    if (a == 0) return 0;
-    const std::uint32_t l = log_[a];
-    return exp_[(l % 2 == 0 ? l : l + 255u) / 2];
-  }
   std::uint32_t log(std::uint8_t a) const { return log_[a]; }  // 0xFF for 0
-  std::uint8_t exp(std::uint32_t e) const { return exp_[e]; }  // e <= 255
+  std::uint8_t exp(std::uint32_t e) const { return exp_[e % 255u]; }
+  // beta^(l / 2): squaring is one-to-one, so every byte has one square root.
+  static std::uint32_t halfLog(std::uint32_t l) { return (l % 2 == 0 ? l : l + 255u) / 2; }
 
  private:
   const std::uint8_t* exp_;
   const std::uint8_t* log_;
 };
 
-// The two roots of w^2 + u w + v, u != 0, or false when it has none.
-bool quadraticRoots(std::array<std::uint8_t, 2>& w, std::uint8_t u, std::uint8_t v, const CompositeLogs& f) {
-  const std::uint8_t s = compositeQuadraticRoot[f.div(v, f.mul(u, u))];
+// The two roots of w^2 + u w + v, u = beta^logU (logU < 255), or false when
+// it has none:
+// with w = u s, s^2 + s = v / u^2.
+bool quadraticRoots(std::array<std::uint8_t, 2>& w, std::uint32_t logU, std::uint8_t v, const CompositeLogs& f) {
+  const std::uint8_t s = compositeQuadraticRoot[v == 0 ? 0 : f.exp(f.log(v) + 510u - 2 * logU)];
   if (s == kNoQuadraticRoot) return false;
-  w = {f.mul(u, s), f.mul(u, static_cast<std::uint8_t>(s ^ 1u))};
+  w = {s == 0 ? std::uint8_t{0} : f.exp(logU + f.log(s)), f.exp(logU + f.log(static_cast<std::uint8_t>(s ^ 1u)))};
   return true;
 }
 
-// The three distinct roots of y^3 + p y + q, or false.
+// The three distinct roots of y^3 + p y + q, or false: with y = sqrt(p) z,
+// z^3 + z = q / p^(3/2).
 bool depressedCubicRoots(std::array<std::uint8_t, 3>& y, std::uint8_t p, std::uint8_t q, const CompositeLogs& f) {
   if (q == 0) return false;  // 0 and a double root sqrt(p)
+  const std::uint32_t logQ = f.log(q);
   if (p == 0) {
-    const std::uint32_t l = f.log(q);
-    if (l % 3 != 0) return false;  // q is no cube
-    y = {f.exp(l / 3), f.exp(l / 3 + 85), f.exp(l / 3 + 170)};
+    if (logQ % 3 != 0) return false;  // q is no cube
+    y = {f.exp(logQ / 3), f.exp(logQ / 3 + 85), f.exp(logQ / 3 + 170)};
     return true;
   }
-  const std::uint8_t s = f.sqrt(p);
-  const CubicRootPair z = compositeCubicRoots[f.div(q, f.mul(p, s))];  // s^3 = p s
+  const std::uint32_t logP = f.log(p), logS = CompositeLogs::halfLog(logP);
+  const CubicRootPair z = compositeCubicRoots[f.exp(logQ + 510u - logP - logS)];
   if (z.first == 0) return false;
-  y = {f.mul(s, z.first), f.mul(s, z.second), f.mul(s, static_cast<std::uint8_t>(z.first ^ z.second))};
+  y = {f.exp(logS + f.log(z.first)), f.exp(logS + f.log(z.second)),
+       f.exp(logS + f.log(static_cast<std::uint8_t>(z.first ^ z.second)))};
   return true;
 }
 
@@ -88,8 +91,10 @@ bool affineQuarticRoots(std::array<std::uint8_t, 4>& w, std::uint8_t b, std::uin
                         const CompositeLogs& f) {
   std::array<std::uint8_t, 3> u;
   std::array<std::uint8_t, 2> v, low, high;
-  if (!depressedCubicRoots(u, b, c, f) || !quadraticRoots(v, f.div(c, u[0]), d, f) ||
-      !quadraticRoots(low, u[0], v[0], f) || !quadraticRoots(high, u[0], v[1], f))
+  if (!depressedCubicRoots(u, b, c, f)) return false;
+  const std::uint32_t logU = f.log(u[0]);
+  if (!quadraticRoots(v, mod255(f.log(c) + 255u - logU), d, f) || !quadraticRoots(low, logU, v[0], f) ||
+      !quadraticRoots(high, logU, v[1], f))
     return false;
   w = {low[0], low[1], high[0], high[1]};
   return true;
@@ -98,13 +103,22 @@ bool affineQuarticRoots(std::array<std::uint8_t, 4>& w, std::uint8_t b, std::uin
 // The four distinct roots of x^4 + a x^3 + b x^2 + c x + d, d not 0, or false.
 bool quarticRoots(std::array<std::uint8_t, 4>& x, const std::uint8_t* a, const CompositeLogs& f) {
   if (a[1] == 0) return a[3] != 0 && affineQuarticRoots(x, a[2], a[3], a[4], f);  // c = 0: a square
-  const std::uint8_t k = f.sqrt(f.div(a[3], a[1]));
-  std::uint8_t atK = 1;
-  for (int i = 1; i <= 4; ++i) atK = static_cast<std::uint8_t>(f.mul(atK, k) ^ a[i]);
+  const std::uint32_t logA = f.log(a[1]);
+  std::uint8_t k = 0, atK = a[4], b = a[2];  // c = 0: no shift
+  if (a[3] != 0) {
+    const std::uint32_t logC = f.log(a[3]), logK = CompositeLogs::halfLog(mod255(logC + 255u - logA));
+    // The quartic at k, its terms' powers of k independent of one another.
+    k = f.exp(logK);
+    atK = static_cast<std::uint8_t>(f.exp(4 * logK) ^ f.exp(logA + 3 * logK) ^ f.mul(a[2], f.exp(2 * logK)) ^
+                                    f.exp(logC + logK) ^ a[4]);
+    b = static_cast<std::uint8_t>(f.exp(logA + logK) ^ a[2]);
+  }
   if (atK == 0) return false;  // y = 0 is a double root
-  const auto b = static_cast<std::uint8_t>(f.mul(a[1], k) ^ a[2]);
-  if (!affineQuarticRoots(x, f.div(b, atK), f.div(a[1], atK), f.div(1, atK), f)) return false;
-  for (std::uint8_t& root : x) root = static_cast<std::uint8_t>(f.div(1, root) ^ k);
+  const std::uint32_t logAtK = f.log(atK);
+  if (!affineQuarticRoots(x, b == 0 ? std::uint8_t{0} : f.exp(f.log(b) + 255u - logAtK), f.exp(logA + 255u - logAtK),
+                          f.exp(255u - logAtK), f))
+    return false;
+  for (std::uint8_t& root : x) root = static_cast<std::uint8_t>(f.exp(255u - f.log(root)) ^ k);
   return true;
 }
 
