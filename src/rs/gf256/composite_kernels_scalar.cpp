@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "rs/gf256/composite_arithmetic.hpp"
+#include "rs/gf256/composite_berlekamp_massey.hpp"
 #include "rs/gf256/composite_kernels.hpp"
 
 namespace voks {
@@ -167,6 +168,7 @@ void geometricRowSums(std::uint8_t* sums, std::int32_t rows, const std::uint8_t*
 const CompositeKernels compositeKernelsScalar{CpuLevel::scalar, convert,          multiplierForm,      eval16,
                                               evalGroups,       evalPair,         syndromes,           powerSums,
                                               geometricLanes,   geometricRowSums, berlekampMasseyStep, scaleAdd,
-                                              polyMul,          mulLinear,        mulQuadratic};
+                                              polyMul,          mulLinear,        mulQuadratic,
+                                              scalarCompositeBerlekampMasseyIterations};
 
 }  // namespace voks

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstring>
 
+#include "rs/gf256/composite_berlekamp_massey.hpp"
 #include "rs/gf256/composite_kernels.hpp"
 #include "rs/gf256/composite_kernels_avx2.hpp"
 #include "rs/gf256/composite_scalar_tables.hpp"
@@ -394,7 +395,8 @@ void ssse3FoldLaneSums(std::uint8_t* dst, const std::uint8_t* laneSums, const st
 constexpr CompositeKernels kSsse3Kernels{CpuLevel::ssse3,  convert,          multiplierForm,      eval16,
                                          evalGroups,       evalPair,         syndromes,           powerSums,
                                          geometricLanes,   geometricRowSums, berlekampMasseyStep, scaleAdd,
-                                         polyMul,          mulLinear,        mulQuadratic};
+                                         polyMul,          mulLinear,        mulQuadratic,
+                                         ssse3CompositeBerlekampMasseyIterations};
 
 // The AVX2 level shares the kernels whose work is one 16-byte group at a
 // time or too short for wider registers to pay.
@@ -407,6 +409,7 @@ constexpr CompositeKernels avx2Kernels() {
   kernels.compositeGeometricLanes = avx2CompositeGeometricLanes;
   kernels.compositeGeometricRowSums = avx2CompositeGeometricRowSums;
   kernels.compositeBerlekampMasseyStep = avx2CompositeBerlekampMasseyStep;
+  kernels.compositeBerlekampMasseyIterations = avx2CompositeBerlekampMasseyIterations;
   return kernels;
 }
 
