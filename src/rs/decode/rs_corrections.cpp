@@ -43,11 +43,9 @@ std::int32_t appendErasures(std::uint8_t* roots, std::int32_t found, const Erasu
 // sigma has deg sigma of them, none at an erasure.
 std::int32_t locateBesideErasures(WorkAreas& areas, const PolyGF_8u& gamma, const ErasureList& erasures,
                                   const RSDecodeContext_8u& rs, const CorrectionSteps& steps) {
-  alignas(16) std::array<std::uint8_t, 256 + 32> sigmaSlots{}, remainderSlots{};
-  const GFContext_8u* field = areas.locator.field;
-  PolyGF_8u sigma = polyView(field, sigmaSlots.data(), 256, 0);
-  PolyGF_8u remainder = polyView(field, remainderSlots.data(), 256, 0);
-  polyDivKernel(sigma, remainder, areas.locator, gamma);
+  alignas(16) std::array<std::uint8_t, 256 + 32> sigmaSlots{};
+  PolyGF_8u sigma = polyView(areas.locator.field, sigmaSlots.data(), 256, 0);
+  steps.divideByErasureLocator(sigma, areas.locator, gamma, rs);
   const std::int32_t found = steps.chienSearch(areas.roots(), sigma, rs);
   return found == sigma.degree ? appendErasures(areas.roots(), found, erasures) : -1;
 }

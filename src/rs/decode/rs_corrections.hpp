@@ -54,6 +54,12 @@ struct CorrectionSteps {
   // Whether the count corrections (areas.roots(), areas.values) cancel the
   // syndromes S_1..S_p in areas.syndromeCopy, which this uses up.
   bool (*correctionsCancelSyndromes)(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs);
+  // sigma := lambda / gamma, the error locator left when the erasure
+  // locator gamma is divided out of the Berlekamp-Massey locator lambda, a
+  // multiple of it; sigma has room for 256 coefficients and a group past
+  // them.
+  void (*divideByErasureLocator)(PolyGF_8u& sigma, const PolyGF_8u& lambda, const PolyGF_8u& gamma,
+                                 const RSDecodeContext_8u& rs);
 };
 
 // The syndrome polynomial is in areas.syndromes, not of degree 0, and

@@ -16,6 +16,7 @@
 // applied, and the areas lie after its n bytes.
 #include "rs/decode/rs_pipeline.hpp"
 
+#include <array>
 #include <cstring>
 
 #include "rs/decode/rs_berlekamp_massey.hpp"
@@ -81,8 +82,16 @@ bool correctionsCancelSyndromes(WorkAreas& areas, std::int32_t count, const RSDe
                                       rs.field->logTable[rs.rootTable[0]], *rs.field);
 }
 
-constexpr CorrectionSteps kByteWiseSteps{mulErasureFactors, berlekampMassey, euclid, chienOnCode, forneyValues,
-                                         correctionsCancelSyndromes};
+void divideByErasureLocator(PolyGF_8u& sigma, const PolyGF_8u& lambda, const PolyGF_8u& gamma,
+                            const RSDecodeContext_8u&) {
+  alignas(16) std::array<std::uint8_t, 256 + 32> remainderSlots{};
+  PolyGF_8u remainder = polyView(sigma.field, remainderSlots.data(), 256, 0);
+  polyDivKernel(sigma, remainder, lambda, gamma);
+}
+
+constexpr CorrectionSteps kByteWiseSteps{mulErasureFactors, berlekampMassey,           euclid,
+                                         chienOnCode,       forneyValues,              correctionsCancelSyndromes,
+                                         divideByErasureLocator};
 
 // 1 + S_1 x + ... + S_p x^p, normalised.
 void computeSyndromePolynomial(PolyGF_8u& s, const std::uint8_t* codeword, const RSDecodeContext_8u& rs) {
