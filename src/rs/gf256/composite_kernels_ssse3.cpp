@@ -409,6 +409,7 @@ constexpr CompositeKernels avx2Kernels() {
   kernels.compositeGeometricLanes = avx2CompositeGeometricLanes;
   kernels.compositeGeometricRowSums = avx2CompositeGeometricRowSums;
   kernels.compositeBerlekampMasseyStep = avx2CompositeBerlekampMasseyStep;
+  kernels.compositeScaleAdd = avx2CompositeScaleAdd;
   kernels.compositeBerlekampMasseyIterations = avx2CompositeBerlekampMasseyIterations;
   return kernels;
 }
