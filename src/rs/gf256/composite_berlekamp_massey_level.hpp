@@ -81,11 +81,15 @@ VOKS_ITERATION_TARGET void iterate(std::uint8_t* rows, std::int32_t rho, std::in
   }
 }
 
+template <int Groups>
+VOKS_ITERATION_TARGET void iterateGroups(std::uint8_t* rows, std::int32_t rho, std::int32_t last) {
+  iterate<Groups>(rows, rho, last, std::make_integer_sequence<int, Groups>{});
+}
+
 VOKS_ITERATION_TARGET void iterations(std::uint8_t* rows, std::int32_t groups, std::int32_t rho, std::int32_t last) {
-  if (groups == 1)
-    iterate<1>(rows, rho, last, std::make_integer_sequence<int, 1>{});
-  else
-    iterate<2>(rows, rho, last, std::make_integer_sequence<int, 2>{});
+  using Iterations = void (*)(std::uint8_t*, std::int32_t, std::int32_t);
+  static constexpr Iterations kByGroups[] = {iterateGroups<1>, iterateGroups<2>, iterateGroups<3>, iterateGroups<4>};
+  kByGroups[groups - 1](rows, rho, last);
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ struct CompositeKernels {
 };
 
 // The most groups that compositeBerlekampMasseyIterations takes.
-inline constexpr std::int32_t kCompositeIterationGroups = 2;
+inline constexpr std::int32_t kCompositeIterationGroups = 4;
 
 extern const CompositeKernels compositeKernelsScalar;
 extern const CompositeKernels compositeKernelsSsse3;
