@@ -131,7 +131,18 @@ struct CompositeKernels {
   // the rows are dropped. Any alignment.
   void (*compositeBerlekampMasseyIterations)(std::uint8_t* rows, std::int32_t groups, std::int32_t rho,
                                              std::int32_t last);
+
+  // Each of rowCount rows (1 or 2) of 16 groups bytes, one after the other,
+  // := row (1 + factors[0] x) (1 + factors[1] x) ... for count factors,
+  // coefficient i + 1 of each step being row[i + 1] + f row[i] with the old
+  // values; what moves past a row's last group is dropped. 1 <= groups <=
+  // kCompositeFactorGroups. Any alignment.
+  void (*compositeMulFactors)(std::uint8_t* rows, std::int32_t groups, std::int32_t rowCount,
+                              const std::uint8_t* factors, std::int32_t count);
 };
+
+// The most groups that compositeMulFactors takes.
+inline constexpr std::int32_t kCompositeFactorGroups = 5;
 
 // The most groups that compositeBerlekampMasseyIterations takes.
 inline constexpr std::int32_t kCompositeIterationGroups = 4;

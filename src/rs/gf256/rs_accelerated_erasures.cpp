@@ -9,12 +9,13 @@
 
 namespace voks {
 
-// P := P times the erasures' factors (1 + X x), two at a time as
-// 1 + (X + X') x + X X' x^2 with compositeMulQuadratic and a last odd one
-// with compositeMulLinear, keeping the coefficients up to x^p: the slots
-// past P's degree are cleared up to the end of the group of x^p first, as
-// the kernels need zeros there. Coefficients past x^p come out of the
-// kernels wrong once P reaches degree p, and are never kept.
+// P := P times the erasures' factors (1 + X x), keeping the coefficients up
+// to x^p: the slots past P's degree are cleared up to the end of the group
+// of x^p first, as the kernels need zeros there. Coefficients past x^p come
+// out of the kernels wrong once P reaches degree p, and are never kept.
+// Up to kCompositeFactorGroups groups, P stays in registers for all the
+// factors; beyond, two at a time as 1 + (X + X') x + X X' x^2 with
+// compositeMulQuadratic and a last odd one with compositeMulLinear.
 void rsAcceleratedMulErasureFactors(PolyGF_8u& p, const ErasureList& erasures, const RSDecodeContext_8u& rs) {
   if (erasures.count == 0) return;
   const CompositeKernels& kernels = compositeKernels();
@@ -24,6 +25,14 @@ void rsAcceleratedMulErasureFactors(PolyGF_8u& p, const ErasureList& erasures, c
   const auto exponent = [&erasures](std::int32_t i) -> std::uint32_t {
     return erasures.exponents[static_cast<std::size_t>(i)];
   };
+  if (compositeGroups(parity + 1) <= kCompositeFactorGroups) {
+    std::array<std::uint8_t, 255> factors;
+    for (std::int32_t i = 0; i < erasures.count; ++i) factors[static_cast<std::size_t>(i)] = rs.compositeExp[exponent(i)];
+    kernels.compositeMulFactors(p.coeffs, compositeGroups(parity + 1), 1, factors.data(), erasures.count);
+    p.degree = std::min(degree + erasures.count, parity);
+    polyNormalise(p);
+    return;
+  }
   std::int32_t i = 0;
   for (; i + 1 < erasures.count; i += 2) {
     const std::uint8_t x = rs.compositeExp[exponent(i)], y = rs.compositeExp[exponent(i + 1)];

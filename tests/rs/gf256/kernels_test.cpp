@@ -290,6 +290,38 @@ TEST_F(CompositeKernelsTest, BerlekampMasseyStepUpdatesBothRows) {
     }
 }
 
+// One or two rows of every width, by no factor, one, and more factors than
+// the rows have coefficients, zero and one among them.
+TEST_F(CompositeKernelsTest, MulFactorsMultipliesEachRowByEveryFactor) {
+  for (std::int32_t groups = 1; groups <= voks::kCompositeFactorGroups; ++groups)
+    for (std::int32_t rowCount : {1, 2})
+      for (std::int32_t count : {0, 1, 2, 7, 33, 90}) {
+        const auto size = 16 * static_cast<std::size_t>(groups);
+        const Bytes rows = bytes(size * static_cast<std::size_t>(rowCount), Data::random);
+        Bytes factors = bytes(static_cast<std::size_t>(count), Data::random);
+        if (count > 2) {
+          factors[1] = 0;
+          factors[2] = 1;
+        }
+        Bytes product = rows;
+        for (std::size_t row = 0; row < product.size(); row += size)
+          for (const std::uint8_t f : factors)
+            for (std::size_t i = size - 1; i > 0; --i) product[row + i] ^= compositeMulSlow(f, product[row + i - 1]);
+        for (const CompositeKernels* kernels : levels())
+          for (std::size_t offset : {0u, 1u, 7u, 15u}) {
+            SCOPED_TRACE(levelName(*kernels) + " groups " + std::to_string(groups) + " rows " +
+                         std::to_string(rowCount) + " factors " + std::to_string(count) + " offset " +
+                         std::to_string(offset));
+            Block block(offset + rows.size());
+            block.put(offset, rows);
+            Bytes expected = block.window();
+            std::copy(product.begin(), product.end(), expected.begin() + static_cast<std::ptrdiff_t>(kGuard + offset));
+            kernels->compositeMulFactors(block.at(offset), groups, rowCount, factors.data(), count);
+            ASSERT_EQ(block.window(), expected);
+          }
+      }
+}
+
 // The iterations from their definition on whole polynomials, constant terms
 // included: four of size + 1 coefficients.
 struct IterationRows {
