@@ -14,11 +14,6 @@
 namespace voks {
 namespace {
 
-void setOne(PolyGF_8u& p) {
-  p.coeffs[0] = 1;
-  p.degree = 0;
-}
-
 void setPowerOfX(PolyGF_8u& p, std::int32_t power) {
   std::memset(p.coeffs, 0, static_cast<std::size_t>(power));
   p.coeffs[power] = 1;
@@ -55,15 +50,10 @@ std::int32_t locateBesideErasures(WorkAreas& areas, const PolyGF_8u& gamma, cons
 // of listed roots, or -1 when the locator does not have deg Lambda of them.
 std::int32_t locateWithBerlekampMassey(WorkAreas& areas, const ErasureList& erasures, const RSDecodeContext_8u& rs,
                                        const CorrectionSteps& steps) {
-  setOne(areas.locator);
-  steps.mulErasureFactors(areas.locator, erasures, rs);
-  std::array<std::uint8_t, 256> gammaSlots;  // coefficients 0 .. rho are all it reads
-  const std::int32_t rho = areas.locator.degree;
-  if (erasures.count != 0) std::memcpy(gammaSlots.data(), areas.locator.coeffs, static_cast<std::size_t>(rho) + 1);
-  steps.berlekampMassey(areas.locator, areas.evaluator, areas.syndromes, rs);
-  if (erasures.count != 0)
-    return locateBesideErasures(areas, polyView(areas.locator.field, gammaSlots.data(), 256, rho), erasures, rs,
-                                steps);
+  alignas(16) std::array<std::uint8_t, 256 + 32> gammaSlots;
+  PolyGF_8u gamma = polyView(areas.locator.field, gammaSlots.data(), 256, 0);
+  steps.berlekampMassey(areas.locator, areas.evaluator, gamma, areas.syndromes, erasures, rs);
+  if (erasures.count != 0) return locateBesideErasures(areas, gamma, erasures, rs, steps);
   const std::int32_t found = steps.chienSearch(areas.roots(), areas.locator, rs);
   return found == areas.locator.degree ? found : -1;
 }

@@ -55,7 +55,13 @@ void mulErasureFactors(PolyGF_8u& p, const ErasureList& erasures, const RSDecode
   rsMulErasureFactors(p, erasures);
 }
 
-void berlekampMassey(PolyGF_8u& lambda, PolyGF_8u& omega, const PolyGF_8u& s, const RSDecodeContext_8u& rs) {
+void berlekampMassey(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& gamma, const PolyGF_8u& s,
+                     const ErasureList& erasures, const RSDecodeContext_8u& rs) {
+  lambda.coeffs[0] = 1;
+  lambda.degree = 0;
+  rsMulErasureFactors(lambda, erasures);
+  std::memcpy(gamma.coeffs, lambda.coeffs, static_cast<std::size_t>(lambda.degree) + 1);
+  gamma.degree = lambda.degree;
   const PipelineLogs logs(rs);
   rsBerlekampMassey(lambda, omega, s, rsParity(rs), logs.domain());
 }

@@ -1,5 +1,7 @@
 // The Berlekamp-Massey iterations of each level (see
-// compositeBerlekampMasseyIterations in composite_kernels.hpp).
+// compositeBerlekampMasseyIterations in composite_kernels.hpp), and the
+// AVX2 level's products with the erasure factors, which share their
+// registers (compositeMulFactors).
 // Declarations only, so that any file may include it.
 #pragma once
 
@@ -11,6 +13,8 @@ void scalarCompositeBerlekampMasseyIterations(std::uint8_t* rows, std::int32_t g
                                               std::int32_t last);
 void ssse3CompositeBerlekampMasseyIterations(std::uint8_t* rows, std::int32_t groups, std::int32_t rho,
                                              std::int32_t last);
+void avx2CompositeMulFactors(std::uint8_t* rows, std::int32_t groups, std::int32_t rowCount,
+                             const std::uint8_t* factors, std::int32_t count);
 void avx2CompositeBerlekampMasseyIterations(std::uint8_t* rows, std::int32_t groups, std::int32_t rho,
                                             std::int32_t last);
 

@@ -92,5 +92,23 @@ VOKS_ITERATION_TARGET void iterations(std::uint8_t* rows, std::int32_t groups, s
   kByGroups[groups - 1](rows, rho, last);
 }
 
+// The start of the iterations with erasures: two rows of Groups groups,
+// the erasure locator's and the syndrome polynomial's, times the erasures'
+// factors (see compositeMulFactors), the first row in the Pairs' polynomial
+// halves and the second in their product halves. The AVX2 level takes it;
+// the SSSE3 level's kernel does the same with its own two registers per
+// group.
+template <int Groups>
+VOKS_ITERATION_TARGET void mulFactorPairs(std::uint8_t* rows, const std::uint8_t* factors, std::int32_t count) {
+  Pair v[Groups];
+  for (int k = 0; k < Groups; ++k) v[k] = loadPair(rows + 16 * (Groups + k), rows + 16 * k);
+  for (std::int32_t f = 0; f < count; ++f) {
+    const Tables t = tablesOf(factors[f]);
+    for (int k = Groups - 1; k > 0; --k) v[k] = addPair(v[k], mulPair(shiftIn(v[k], v[k - 1]), t));
+    v[0] = addPair(v[0], mulPair(shiftFirst(v[0]), t));
+  }
+  for (int k = 0; k < Groups; ++k) storePair(rows + 16 * (Groups + k), rows + 16 * k, v[k]);
+}
+
 }  // namespace
 }  // namespace voks

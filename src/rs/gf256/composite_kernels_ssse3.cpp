@@ -444,6 +444,7 @@ constexpr CompositeKernels avx2Kernels() {
   kernels.compositeGeometricRowSums = avx2CompositeGeometricRowSums;
   kernels.compositeBerlekampMasseyStep = avx2CompositeBerlekampMasseyStep;
   kernels.compositeScaleAdd = avx2CompositeScaleAdd;
+  kernels.compositeMulFactors = avx2CompositeMulFactors;
   kernels.compositeBerlekampMasseyIterations = avx2CompositeBerlekampMasseyIterations;
   return kernels;
 }

@@ -29,6 +29,7 @@
 
 #include "rs/decode/rs_decode_sizes.hpp"
 #include "rs/gf256/composite_kernels.hpp"
+#include "rs/gf256/rs_accelerated_erasures.hpp"
 
 namespace voks {
 namespace {
@@ -71,9 +72,28 @@ PolyGF_8u paddedSyndromes(Syndromes& syndromes, const PolyGF_8u& s, std::int32_t
   return polyView(s.field, syndromes.data(), parity + 1, s.degree);
 }
 
-void iterateInRegisters(PolyGF_8u& lambda, PolyGF_8u& omega, const PolyGF_8u& s, std::int32_t parity,
-                        const CompositeKernels& kernels) {
-  const std::int32_t rho = lambda.degree;
+// Gamma and Gamma s mod x^(p+1), the starting Lambda and PL, come out of
+// one kernel call: each erasure factor multiplies both rows, and the
+// coefficients up to x^p of the product are exact.
+void iterateInRegisters(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& gamma, const PolyGF_8u& s,
+                        const ErasureList& erasures, const RSDecodeContext_8u& rs, const CompositeKernels& kernels) {
+  const std::int32_t parity = rsParity(rs);
+  const std::int32_t rho = erasures.count;
+  const auto startBytes = 16 * static_cast<std::size_t>(compositeGroups(parity + 1));
+  alignas(16) std::array<std::uint8_t, 32 * kCompositeFactorGroups> start{};
+  std::uint8_t* gammaRow = start.data();
+  std::uint8_t* startProduct = gammaRow + startBytes;
+  gammaRow[0] = 1;
+  std::memcpy(startProduct, s.coeffs, static_cast<std::size_t>(parity) + 1);
+  if (rho != 0) {
+    std::array<std::uint8_t, 255> factors;
+    for (std::int32_t i = 0; i < rho; ++i)
+      factors[static_cast<std::size_t>(i)] = rs.compositeExp[erasures.exponents[static_cast<std::size_t>(i)]];
+    kernels.compositeMulFactors(start.data(), compositeGroups(parity + 1), 2, factors.data(), rho);
+  }
+  std::memcpy(gamma.coeffs, gammaRow, static_cast<std::size_t>(rho) + 1);
+  gamma.degree = rho;
+
   const std::int32_t groups = compositeGroups(parity);
   const auto size = 16 * static_cast<std::size_t>(groups);
   alignas(16) std::array<std::uint8_t, 64 * kCompositeIterationGroups> rows{};
@@ -81,20 +101,12 @@ void iterateInRegisters(PolyGF_8u& lambda, PolyGF_8u& omega, const PolyGF_8u& s,
   std::uint8_t* productRow = lambdaRow + size;
   std::uint8_t* correctionRow = productRow + size;
   std::uint8_t* correctionProductRow = correctionRow + size;
-  std::memcpy(lambdaRow, lambda.coeffs + 1, static_cast<std::size_t>(rho));
-  if (rho == 0) {
-    std::memcpy(productRow, s.coeffs + 1, static_cast<std::size_t>(parity));
-  } else {
-    alignas(16) Syndromes syndromes;
-    const PolyGF_8u sPadded = paddedSyndromes(syndromes, s, parity);
-    alignas(16) std::array<std::uint8_t, 64 * kCompositeIterationGroups> product{};
-    multiplyBySyndromes(product.data(), lambda.coeffs, rho, sPadded, parity, kernels);
-    std::memcpy(productRow, product.data() + 1, static_cast<std::size_t>(parity));
-  }
-  // B = x Lambda and PB = x PL: their coefficient i + 1 is that one's i.
-  std::memcpy(correctionRow, lambda.coeffs, std::min(static_cast<std::size_t>(rho) + 1, size));
-  correctionProductRow[0] = 1;
-  std::memcpy(correctionProductRow + 1, productRow, size - 1);
+  // Lambda and PL past their constant terms; B = x Lambda and PB = x PL,
+  // whose coefficient i + 1 is that one's i.
+  std::memcpy(lambdaRow, gammaRow + 1, static_cast<std::size_t>(rho));
+  std::memcpy(productRow, startProduct + 1, size);
+  std::memcpy(correctionRow, gammaRow, size);
+  std::memcpy(correctionProductRow, startProduct, size);
   kernels.compositeBerlekampMasseyIterations(rows.data(), groups, rho, parity);
   copyOutPastOne(lambda, lambdaRow, parity);
   copyOutPastOne(omega, productRow, parity);
@@ -102,14 +114,19 @@ void iterateInRegisters(PolyGF_8u& lambda, PolyGF_8u& omega, const PolyGF_8u& s,
 
 }  // namespace
 
-void rsAcceleratedBerlekampMassey(PolyGF_8u& lambda, PolyGF_8u& omega, const PolyGF_8u& s,
-                                  const RSDecodeContext_8u& rs) {
+void rsAcceleratedBerlekampMassey(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& gamma, const PolyGF_8u& s,
+                                  const ErasureList& erasures, const RSDecodeContext_8u& rs) {
   const CompositeKernels& kernels = compositeKernels();
   const std::int32_t parity = rs.n - rs.k;
   if (parity <= 16 * kCompositeIterationGroups) {
-    iterateInRegisters(lambda, omega, s, parity, kernels);
+    iterateInRegisters(lambda, omega, gamma, s, erasures, rs, kernels);
     return;
   }
+  gamma.coeffs[0] = 1;
+  gamma.degree = 0;
+  rsAcceleratedMulErasureFactors(gamma, erasures, rs);
+  std::memcpy(lambda.coeffs, gamma.coeffs, static_cast<std::size_t>(gamma.degree) + 1);
+  lambda.degree = gamma.degree;
   const std::uint8_t* exp = rs.compositeExp;
   const std::uint8_t* log = rs.compositeLog;
   const std::int32_t rho = lambda.degree;
