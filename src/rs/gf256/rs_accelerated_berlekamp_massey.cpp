@@ -8,7 +8,8 @@
 // Up to 16 kCompositeIterationGroups parity symbols, one kernel call runs
 // every iteration with the four polynomials in registers, each without its
 // constant term (1 for Lambda and PL, 0 for B and PB), so that p
-// coefficients fill whole groups.
+// coefficients fill whole groups. Another call before it multiplies 1 and s
+// by the erasure factors, giving the starting Lambda = Gamma and PL.
 //
 // Beyond, each polynomial and its product form one row in memory: the
 // polynomial's slots, al(p + 3) of them, then the product's al(p + 1). A
@@ -22,7 +23,6 @@
 // bytes in, and at most p <= 254 shifts follow.
 #include "rs/gf256/rs_accelerated_berlekamp_massey.hpp"
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 #include <utility>
@@ -112,21 +112,10 @@ void iterateInRegisters(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& gamma, c
   copyOutPastOne(omega, productRow, parity);
 }
 
-}  // namespace
-
-void rsAcceleratedBerlekampMassey(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& gamma, const PolyGF_8u& s,
-                                  const ErasureList& erasures, const RSDecodeContext_8u& rs) {
-  const CompositeKernels& kernels = compositeKernels();
-  const std::int32_t parity = rs.n - rs.k;
-  if (parity <= 16 * kCompositeIterationGroups) {
-    iterateInRegisters(lambda, omega, gamma, s, erasures, rs, kernels);
-    return;
-  }
-  gamma.coeffs[0] = 1;
-  gamma.degree = 0;
-  rsAcceleratedMulErasureFactors(gamma, erasures, rs);
-  std::memcpy(lambda.coeffs, gamma.coeffs, static_cast<std::size_t>(gamma.degree) + 1);
-  lambda.degree = gamma.degree;
+// lambda enters as Gamma.
+void iterateInMemory(PolyGF_8u& lambda, PolyGF_8u& omega, const PolyGF_8u& s, const RSDecodeContext_8u& rs,
+                     const CompositeKernels& kernels) {
+  const std::int32_t parity = rsParity(rs);
   const std::uint8_t* exp = rs.compositeExp;
   const std::uint8_t* log = rs.compositeLog;
   const std::int32_t rho = lambda.degree;
@@ -163,6 +152,23 @@ void rsAcceleratedBerlekampMassey(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u
   }
   copyOut(lambda, current, parity + 1);
   copyOut(omega, current + productStart, parity + 1);
+}
+
+}  // namespace
+
+void rsAcceleratedBerlekampMassey(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& gamma, const PolyGF_8u& s,
+                                  const ErasureList& erasures, const RSDecodeContext_8u& rs) {
+  const CompositeKernels& kernels = compositeKernels();
+  if (rsParity(rs) <= 16 * kCompositeIterationGroups) {
+    iterateInRegisters(lambda, omega, gamma, s, erasures, rs, kernels);
+    return;
+  }
+  gamma.coeffs[0] = 1;
+  gamma.degree = 0;
+  rsAcceleratedMulErasureFactors(gamma, erasures, rs);
+  std::memcpy(lambda.coeffs, gamma.coeffs, static_cast<std::size_t>(gamma.degree) + 1);
+  lambda.degree = gamma.degree;
+  iterateInMemory(lambda, omega, s, rs, kernels);
 }
 
 }  // namespace voks
