@@ -26,7 +26,7 @@ void setPowerOfX(PolyGF_8u& p, std::int32_t power) {
 std::int32_t appendErasures(std::uint8_t* roots, std::int32_t found, const ErasureList& erasures) {
   for (std::int32_t i = 0; i < found; ++i)
     if (erasures.lists(roots[i])) return -1;
-  for (std::int32_t i = 0; i < erasures.count; ++i) roots[found + i] = erasures.exponents[static_cast<std::size_t>(i)];
+  std::memcpy(roots + found, erasures.exponents.data(), static_cast<std::size_t>(erasures.count));
   return found + erasures.count;
 }
 

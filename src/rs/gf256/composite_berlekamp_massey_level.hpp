@@ -13,9 +13,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 
 #include "rs/gf256/composite_inverse.hpp"
+#include "rs/gf256/composite_kernels.hpp"
 
 namespace voks {
 namespace {
@@ -89,6 +91,7 @@ VOKS_ITERATION_TARGET void iterateGroups(std::uint8_t* rows, std::int32_t rho, s
 VOKS_ITERATION_TARGET void iterations(std::uint8_t* rows, std::int32_t groups, std::int32_t rho, std::int32_t last) {
   using Iterations = void (*)(std::uint8_t*, std::int32_t, std::int32_t);
   static constexpr Iterations kByGroups[] = {iterateGroups<1>, iterateGroups<2>, iterateGroups<3>, iterateGroups<4>};
+  static_assert(std::size(kByGroups) == kCompositeIterationGroups);
   kByGroups[groups - 1](rows, rho, last);
 }
 
