@@ -35,11 +35,10 @@ struct CorrectionSteps {
   // p := p times the linear factors of the listed erasures, in list order;
   // coefficients above the parity count need not be kept.
   void (*mulErasureFactors)(PolyGF_8u& p, const ErasureList& erasures, const RSDecodeContext_8u& rs);
-  // The Berlekamp-Massey solver, started from the erasure locator: gamma
-  // (room for 256 coefficients and a group past them) leaves as the
-  // erasure locator of the listed erasures (1 when there are none), lambda
-  // as the locator of errors and erasures, omega as the evaluator
-  // lambda (1 + S) mod x^(p+1).
+  // The Berlekamp-Massey solver, started from the erasure locator: when
+  // erasures are listed, gamma (room for 256 coefficients and a group past
+  // them) leaves as their locator; lambda leaves as the locator of errors
+  // and erasures, omega as the evaluator lambda (1 + S) mod x^(p+1).
   void (*berlekampMassey)(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& gamma, const PolyGF_8u& s,
                           const ErasureList& erasures, const RSDecodeContext_8u& rs);
   // The Euclidean solver: lambda and omega leave as the last Bezout factor

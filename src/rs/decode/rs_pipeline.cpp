@@ -59,9 +59,11 @@ void berlekampMassey(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& gamma, cons
                      const ErasureList& erasures, const RSDecodeContext_8u& rs) {
   lambda.coeffs[0] = 1;
   lambda.degree = 0;
-  rsMulErasureFactors(lambda, erasures);
-  std::memcpy(gamma.coeffs, lambda.coeffs, static_cast<std::size_t>(lambda.degree) + 1);
-  gamma.degree = lambda.degree;
+  if (erasures.count != 0) {
+    rsMulErasureFactors(lambda, erasures);
+    std::memcpy(gamma.coeffs, lambda.coeffs, static_cast<std::size_t>(lambda.degree) + 1);
+    gamma.degree = lambda.degree;
+  }
   const PipelineLogs logs(rs);
   rsBerlekampMassey(lambda, omega, s, rsParity(rs), logs.domain());
 }

@@ -90,9 +90,9 @@ void iterateInRegisters(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& gamma, c
     for (std::int32_t i = 0; i < rho; ++i)
       factors[static_cast<std::size_t>(i)] = rs.compositeExp[erasures.exponents[static_cast<std::size_t>(i)]];
     kernels.compositeMulFactors(start.data(), compositeGroups(parity + 1), 2, factors.data(), rho);
+    std::memcpy(gamma.coeffs, gammaRow, static_cast<std::size_t>(rho) + 1);
+    gamma.degree = rho;
   }
-  std::memcpy(gamma.coeffs, gammaRow, static_cast<std::size_t>(rho) + 1);
-  gamma.degree = rho;
 
   const std::int32_t groups = compositeGroups(parity);
   const auto size = 16 * static_cast<std::size_t>(groups);
