@@ -146,32 +146,37 @@ void BM_ScaleAdd(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * 256);
 }
 
+// One call per benchmark iteration on 128 bytes of rows, copied afresh each
+// time; items count the steps of a call.
+template <typename Call>
+void onFreshRows(benchmark::State& state, std::int64_t steps, Call call) {
+  Workspace w;
+  std::uint8_t rows[128];
+  for (auto _ : state) {
+    std::copy(w.src, w.src + sizeof rows, rows);
+    call(rows, w);
+    benchmark::DoNotOptimize(rows);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * steps);
+}
+
 // Random rows: their discrepancies are random and almost never zero, and
 // the length changes at every other iteration, as with 16 errors.
 void BM_BerlekampMasseyIterations(benchmark::State& state) {
   const CompositeKernels* k = kernelsOrSkip(state);
   if (k == nullptr) return;
-  Workspace w;
-  std::uint8_t rows[128];
-  for (auto _ : state) {
-    std::copy(w.src, w.src + 128, rows);
+  onFreshRows(state, 32, [k](std::uint8_t* rows, const Workspace&) {
     k->compositeBerlekampMasseyIterations(rows, 2, 0, 32);
-    benchmark::DoNotOptimize(rows);
-    benchmark::ClobberMemory();
-  }
-  state.SetItemsProcessed(state.iterations() * 32);
+  });
 }
 
+// Two rows of three groups, 32 factors.
 void BM_ErasureFactors(benchmark::State& state) {
   const CompositeKernels* k = kernelsOrSkip(state);
   if (k == nullptr) return;
-  Workspace w;
-  for (auto _ : state) {
-    k->compositeMulFactors(w.dst, 3, 2, w.src, 32);
-    benchmark::DoNotOptimize(w.dst);
-    benchmark::ClobberMemory();
-  }
-  state.SetItemsProcessed(state.iterations() * 32);
+  onFreshRows(state, 32,
+              [k](std::uint8_t* rows, const Workspace& w) { k->compositeMulFactors(rows, 3, 2, w.dst, 32); });
 }
 
 constexpr auto kScalar = static_cast<std::int64_t>(CpuLevel::scalar);

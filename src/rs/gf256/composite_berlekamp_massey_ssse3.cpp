@@ -53,7 +53,9 @@ VOKS_ITERATION_TARGET Pair addPair(const Pair& a, const Pair& b) {
   return {_mm_xor_si128(a.product, b.product), _mm_xor_si128(a.poly, b.poly)};
 }
 
-VOKS_ITERATION_TARGET Pair shiftFirst(const Pair& p) { return {_mm_slli_si128(p.product, 1), _mm_slli_si128(p.poly, 1)}; }
+VOKS_ITERATION_TARGET Pair shiftFirst(const Pair& p) {
+  return {_mm_slli_si128(p.product, 1), _mm_slli_si128(p.poly, 1)};
+}
 VOKS_ITERATION_TARGET Pair shiftIn(const Pair& p, const Pair& below) {
   return {_mm_alignr_epi8(p.product, below.product, 15), _mm_alignr_epi8(p.poly, below.poly, 15)};
 }

@@ -121,7 +121,8 @@ VOKS_TARGET_AVX2 void scaleAddRows(std::uint8_t* dst, const std::uint8_t* src, s
                                    const WideTables& byC) {
   const auto bytes = 16 * static_cast<std::size_t>(compositeGroups(count));
   std::size_t i = 0;
-  for (; i + 32 <= bytes; i += 32) storeWide(dst + i, _mm256_xor_si256(loadWide(dst + i), mulByTables(loadWide(src + i), byC)));
+  for (; i + 32 <= bytes; i += 32)
+    storeWide(dst + i, _mm256_xor_si256(loadWide(dst + i), mulByTables(loadWide(src + i), byC)));
   if (i < bytes) storeGroup(dst + i, _mm256_xor_si256(loadGroup(dst + i), mulByTables(loadGroup(src + i), byC)));
 }
 

@@ -287,7 +287,8 @@ VOKS_TARGET_SSSE3 void mulFactorsInRegisters(std::uint8_t* rows, const std::uint
   for (std::int32_t f = 0; f < count; ++f) {
     const ScalarTables t = scalarTablesOf(factors[f]);
     for (int r = 0; r < Rows; ++r) {
-      for (int k = Groups - 1; k > 0; --k) v[r][k] = _mm_xor_si128(v[r][k], mulByTables(_mm_alignr_epi8(v[r][k], v[r][k - 1], 15), t));
+      for (int k = Groups - 1; k > 0; --k)
+        v[r][k] = _mm_xor_si128(v[r][k], mulByTables(_mm_alignr_epi8(v[r][k], v[r][k - 1], 15), t));
       v[r][0] = _mm_xor_si128(v[r][0], mulByTables(_mm_slli_si128(v[r][0], 1), t));
     }
   }

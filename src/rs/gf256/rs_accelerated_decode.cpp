@@ -350,9 +350,9 @@ bool forneyValues(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u
   return true;
 }
 
-constexpr CorrectionSteps kCompositeSteps{rsAcceleratedMulErasureFactors, rsAcceleratedBerlekampMassey, rsAcceleratedEuclid,
-                                          chienOnCode,       forneyValues,
-                                          correctionsCancelSyndromes, rsAcceleratedDivideByErasureLocator};
+constexpr CorrectionSteps kCompositeSteps{
+    rsAcceleratedMulErasureFactors, rsAcceleratedBerlekampMassey,       rsAcceleratedEuclid, chienOnCode, forneyValues,
+    correctionsCancelSyndromes,     rsAcceleratedDivideByErasureLocator};
 
 }  // namespace
 

@@ -27,7 +27,8 @@ void rsAcceleratedMulErasureFactors(PolyGF_8u& p, const ErasureList& erasures, c
   };
   if (compositeGroups(parity + 1) <= kCompositeFactorGroups) {
     std::array<std::uint8_t, 255> factors;
-    for (std::int32_t i = 0; i < erasures.count; ++i) factors[static_cast<std::size_t>(i)] = rs.compositeExp[exponent(i)];
+    for (std::int32_t i = 0; i < erasures.count; ++i)
+      factors[static_cast<std::size_t>(i)] = rs.compositeExp[exponent(i)];
     kernels.compositeMulFactors(p.coeffs, compositeGroups(parity + 1), 1, factors.data(), erasures.count);
     p.degree = std::min(degree + erasures.count, parity);
     polyNormalise(p);
