@@ -23,7 +23,9 @@
 
 #include "poly/poly_object.hpp"
 #include "rs/decode/rs_decode_sizes.hpp"
+#include "rs/gf256/composite_inverse.hpp"
 #include "rs/gf256/composite_kernels.hpp"
+#include "rs/gf256/composite_scalar_tables.hpp"
 
 namespace voks {
 namespace {
@@ -39,19 +41,17 @@ struct Row {
 // 1 and below deg dividend, so that q's top digit is not zero and the new
 // factor's degree is the sum of q's and sigma_cur's. Each digit cancels the
 // dividend's current top.
-void divide(Row& dividend, const Row& divisor, std::int32_t factorStart, const RSDecodeContext_8u& rs,
-            const CompositeKernels& kernels) {
-  const std::uint8_t* exp = rs.compositeExp;
-  const std::uint8_t* log = rs.compositeLog;
+void divide(Row& dividend, const Row& divisor, std::int32_t factorStart, const CompositeKernels& kernels) {
   const std::int32_t dv = divisor.remainderDegree;
   const std::int32_t quotientDegree = dividend.remainderDegree - dv;
   const std::int32_t rowCount = factorStart + divisor.factorDegree + 1;
-  const std::uint32_t logLead = log[divisor.bytes[static_cast<std::size_t>(dv)]];
+  // Each digit is c / lead, one product by the inverse's scalar tables.
+  const std::uint8_t* byInverse = compositeScalarTableRows.data() +
+                                  kCompositeScalarTableRow * compositeInverse[divisor.bytes[static_cast<std::size_t>(dv)]];
   for (std::int32_t k = quotientDegree; k >= 0; --k) {
     const std::uint8_t c = dividend.bytes[static_cast<std::size_t>(k + dv)];
     if (c == 0) continue;
-    const std::uint32_t e = log[c] + 255u - logLead;
-    const std::uint8_t digit = exp[e >= 255u ? e - 255u : e];
+    const auto digit = static_cast<std::uint8_t>(byInverse[c & 0x0F] ^ byInverse[16 + (c >> 4)]);
     kernels.compositeScaleAdd(dividend.bytes.data() + k, divisor.bytes.data(), rowCount, digit);
   }
   dividend.remainderDegree = polyTopDegree(dividend.bytes.data(), dv - 1);
@@ -81,7 +81,7 @@ void rsAcceleratedEuclid(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& t, Poly
   divisor->remainderDegree = t.degree;
   divisor->bytes[static_cast<std::size_t>(factorStart)] = 1;
   while (divisor->remainderDegree > stop) {
-    divide(*dividend, *divisor, factorStart, rs, kernels);
+    divide(*dividend, *divisor, factorStart, kernels);
     std::swap(dividend, divisor);
   }
   copyInto(omega, divisor->bytes.data(), divisor->remainderDegree);
