@@ -125,6 +125,20 @@ void syndromes(std::uint8_t* dst, const std::uint8_t* received, std::int32_t n, 
   }
 }
 
+// Horner's rule over the word at each point z_j (the last row of the
+// powers), one byte at a time.
+void wordSyndromes(std::uint8_t* dst, const std::uint8_t* word, std::int32_t n, const std::uint8_t* nibbleImages,
+                   const std::uint8_t* rootPowers, std::int32_t count) {
+  std::memset(dst, 0, 16);
+  for (std::int32_t j = 0; j < count; ++j) {
+    const std::uint8_t point = rootPowers[64 + j];
+    std::uint8_t value = 0;
+    for (std::int32_t i = 0; i < n; ++i)
+      value = compositeMul(value, point) ^ nibbleImages[word[i] & 15u] ^ nibbleImages[16 + (word[i] >> 4)];
+    dst[j] = value;
+  }
+}
+
 void powerSums(std::uint8_t* dst, std::int32_t groups, const std::uint8_t* initial, const std::uint8_t* steps,
                std::int32_t terms) {
   for (std::int32_t t = 0; t < terms; ++t) {
@@ -165,7 +179,8 @@ void geometricRowSums(std::uint8_t* sums, std::int32_t rows, const std::uint8_t*
 }  // namespace
 
 const CompositeKernels compositeKernelsScalar{CpuLevel::scalar, convert,          multiplierForm,      eval16,
-                                              evalGroups,       evalPair,         syndromes,           powerSums,
+                                              evalGroups,       evalPair,         syndromes,           wordSyndromes,
+                                              powerSums,
                                               geometricLanes,   geometricRowSums, berlekampMasseyStep, scaleAdd,
                                               polyMul,          mulLinear,        mulQuadratic};
 

@@ -335,6 +335,69 @@ VOKS_TARGET_SSSE3 void syndromes(std::uint8_t* dst, const std::uint8_t* received
   }
 }
 
+// Syndromes of a word as it lies, highest power first: Horner's rule over
+// its blocks of 16 bytes with the lane-uniform multiplier z^16 leaves lane l
+// with the sum A_l of the coefficients whose powers are 15 - l modulo 16,
+// (z^16)-weighted, so R(z) = sum over l of z^(15 - l) A_l. A first partial
+// block takes the top lanes, zeros (leading zero coefficients) below. The
+// lanes fold in four halvings: the upper half plus z^8 times the lower half
+// moved up keeps those weights on lanes 8 .. 15, and so on with z^4, z^2 and
+// z, leaving R(z) in lane 15. Up to four roots per pass over the word.
+alignas(16) constexpr std::uint8_t kToTop[32] = {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80,
+                                                 0x80, 0x80, 0x80, 0x80, 0x80, 0,    1,    2,    3,    4,    5,
+                                                 6,    7,    8,    9,    10,   11,   12,   13,   14,   15};
+
+// The first head (1 .. 15) bytes of the word at the top of a block: read in
+// one load that stays inside a word of a block or more.
+VOKS_TARGET_SSSE3 Vec wordHead(const std::uint8_t* word, std::int32_t n, std::int32_t head) {
+  if (n >= 16) return lookUp(loadAnywhere(word), loadAnywhere(kToTop + head));
+  alignas(16) std::uint8_t first[16] = {};
+  std::memcpy(first + 16 - head, word, static_cast<std::size_t>(head));
+  return loadAligned(first);
+}
+
+template <int Roots>
+[[gnu::always_inline]] VOKS_TARGET_SSSE3 inline void addWordBlock(Vec (&sums)[Roots], const ScalarTables (&step)[Roots],
+                                                                  const NibbleImages& phi, Vec bytes) {
+  const Vec block = _mm_xor_si128(lookUp(phi.low, lowNibbles(bytes)), lookUp(phi.high, highNibbles(bytes)));
+  for (int r = 0; r < Roots; ++r) sums[r] = _mm_xor_si128(mulByTables(sums[r], step[r]), block);
+}
+
+template <int Roots>
+VOKS_TARGET_SSSE3 void wordSyndromesPass(std::uint8_t* values, const std::uint8_t* word, std::int32_t n,
+                                         const NibbleImages& phi, const std::uint8_t* rootPowers) {
+  ScalarTables step[Roots];
+  Vec sums[Roots];
+  for (int r = 0; r < Roots; ++r) {
+    step[r] = scalarTablesOf(rootPowers[r]);
+    sums[r] = _mm_setzero_si128();
+  }
+  const std::int32_t head = n % 16;
+  if (head != 0) addWordBlock(sums, step, phi, wordHead(word, n, head));
+  for (std::int32_t i = head; i < n; i += 16) addWordBlock(sums, step, phi, loadAnywhere(word + i));
+  for (int r = 0; r < Roots; ++r) {
+    Vec v = sums[r];
+    v = _mm_xor_si128(v, _mm_slli_si128(mulByTables(v, scalarTablesOf(rootPowers[16 + r])), 8));
+    v = _mm_xor_si128(v, _mm_slli_si128(mulByTables(v, scalarTablesOf(rootPowers[32 + r])), 4));
+    v = _mm_xor_si128(v, _mm_slli_si128(mulByTables(v, scalarTablesOf(rootPowers[48 + r])), 2));
+    v = _mm_xor_si128(v, _mm_slli_si128(mulByTables(v, scalarTablesOf(rootPowers[64 + r])), 1));
+    values[r] = static_cast<std::uint8_t>(_mm_extract_epi16(v, 7) >> 8);
+  }
+}
+
+VOKS_TARGET_SSSE3 void wordSyndromes(std::uint8_t* dst, const std::uint8_t* word, std::int32_t n,
+                                     const std::uint8_t* nibbleImages, const std::uint8_t* rootPowers,
+                                     std::int32_t count) {
+  using Pass = void (*)(std::uint8_t*, const std::uint8_t*, std::int32_t, const NibbleImages&, const std::uint8_t*);
+  constexpr Pass kPasses[] = {wordSyndromesPass<1>, wordSyndromesPass<2>, wordSyndromesPass<3>,
+                              wordSyndromesPass<4>};
+  const NibbleImages phi{loadAligned(nibbleImages), loadAligned(nibbleImages + 16)};
+  alignas(16) std::uint8_t values[16] = {};
+  for (std::int32_t j = 0; j < count; j += 4)
+    kPasses[std::min(count - j, 4) - 1](values + j, word, n, phi, rootPowers + j);
+  storeAnywhere(dst, loadAligned(values));
+}
+
 // One term at a time, its 16 lanes kept in a register and stepped by the
 // lane-uniform multiplier from group to group.
 VOKS_TARGET_SSSE3 void powerSums(std::uint8_t* dst, std::int32_t groups, const std::uint8_t* initial,
@@ -392,7 +455,8 @@ void ssse3FoldLaneSums(std::uint8_t* dst, const std::uint8_t* laneSums, const st
 }
 
 constexpr CompositeKernels kSsse3Kernels{CpuLevel::ssse3,  convert,          multiplierForm,      eval16,
-                                         evalGroups,       evalPair,         syndromes,           powerSums,
+                                         evalGroups,       evalPair,         syndromes,           wordSyndromes,
+                                         powerSums,
                                          geometricLanes,   geometricRowSums, berlekampMasseyStep, scaleAdd,
                                          polyMul,          mulLinear,        mulQuadratic};
 

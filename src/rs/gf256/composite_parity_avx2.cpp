@@ -15,6 +15,10 @@ namespace {
 using Wide = __m256i;
 
 VOKS_PARITY_TARGET Wide loadWide(const std::uint8_t* p) { return _mm256_load_si256(reinterpret_cast<const Wide*>(p)); }
+// Ready-made powers are only 16-byte aligned.
+VOKS_PARITY_TARGET Wide loadWideAnywhere(const std::uint8_t* p) {
+  return _mm256_loadu_si256(reinterpret_cast<const Wide*>(p));
+}
 
 // Keeps the additions into a sum in program order: regrouped into a tree,
 // they hold every product of a block at once and spill registers. (Long
@@ -27,10 +31,10 @@ VOKS_PARITY_TARGET void inOrder(Wide& sum) { asm("" : "+x"(sum)); }
 // The bytes of X come out of two 64-bit halves by independent shifts.
 template <int V>
 VOKS_PARITY_TARGET void addProduct(Wide (&sum)[V], const std::uint64_t (&x)[2], int s,
-                                   const CompositeParityPowers& powers) {
+                                   const std::uint8_t* powers) {
   const Wide tables = loadWide(scalarTablesOf(static_cast<std::uint8_t>(x[s / 8] >> (8 * (s % 8)))));
   for (int v = 0; v < V; ++v) {
-    sum[v] = _mm256_xor_si256(sum[v], _mm256_shuffle_epi8(tables, loadWide(powers.nibbles[s] + 32 * v)));
+    sum[v] = _mm256_xor_si256(sum[v], _mm256_shuffle_epi8(tables, loadWideAnywhere(powers + parityPowerRowAt<V>(s) + 32 * v)));
     if constexpr (V <= 2) inOrder(sum[v]);
   }
 }
@@ -41,8 +45,7 @@ VOKS_PARITY_TARGET void addProduct(Wide (&sum)[V], const std::uint64_t (&x)[2], 
 // spreads the 16 products over several sums (short chains of additions, as
 // many as the registers hold).
 template <int V>
-[[gnu::always_inline]] VOKS_PARITY_TARGET inline void addBlock(Vec (&r)[V], Vec block,
-                                                               const CompositeParityPowers& powers,
+[[gnu::always_inline]] VOKS_PARITY_TARGET inline void addBlock(Vec (&r)[V], Vec block, const std::uint8_t* powers,
                                                                const NibbleImages& phi) {
   constexpr int kChains = V == 1 ? 4 : V == 2 ? 2 : 1;
   const Vec top = _mm_xor_si128(apply(phi, block), r[0]);

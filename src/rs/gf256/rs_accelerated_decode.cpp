@@ -59,7 +59,7 @@ constexpr std::size_t kLanes = 16;
 // From this many parity symbols on, the word is staged in the composite
 // representation and its syndromes computed there, by blocks; below, the
 // byte-wise kernel's syndromes of the unstaged word cost less.
-constexpr std::int32_t kStagedParity = 4;
+constexpr std::int32_t kStagedParity = 16;
 // From this many on, what is staged is the word's remainder by g; below,
 // the division costs more than the syndromes of the whole word by blocks.
 constexpr std::int32_t kDividedParity = 16;
@@ -124,28 +124,43 @@ void computeSyndromes(std::uint8_t* syndromes, const std::uint8_t* received, std
   kernels.compositeSyndromes(syndromes, received, length, blockMultipliers.data(), rs.rootMultipliers, parity);
 }
 
-// Codes with few parity symbols: the byte-wise pipeline's kernel computes the
-// syndromes from the codeword as it lies, with no staging, and each goes to
-// the composite representation by its logarithm, phi(s) = beta^(log s).
-void computeSyndromesUnstaged(std::uint8_t* syndromes, const std::uint8_t* codeword, const RSDecodeContext_8u& rs) {
-  const std::int32_t parity = rsParity(rs);
-  rsComputeSyndromes(syndromes, codeword, rs.n, rs.rootTable, parity, *rs.field);
-  const std::uint8_t* fieldLog = rs.field->logTable;
-  for (std::int32_t j = 0; j < parity; ++j)
-    if (syndromes[j] != 0) syndromes[j] = rs.compositeExp[fieldLog[syndromes[j]]];
+// Codes with few parity symbols: the syndromes of the codeword as it lies,
+// with no staging, its bytes going to the composite representation in
+// registers. Writes 16 bytes.
+void computeSyndromesUnstaged(std::uint8_t* syndromes, const std::uint8_t* codeword, const RSDecodeContext_8u& rs,
+                              const CompositeKernels& kernels) {
+  kernels.compositeWordSyndromes(syndromes, codeword, rs.n, gf256DecoderNibbleImages(rs.powerMultipliers),
+                                 gf256DecoderRootPowers(rs.powerMultipliers), rsParity(rs));
+}
+
+// sum[0 .. count - 1] += bytes[0 .. count - 1], eight bytes a step; whether
+// the sum is all zero.
+bool addIsZero(std::uint8_t* sum, const std::uint8_t* bytes, std::int32_t count) {
+  std::uint64_t any = 0;
+  std::int32_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    std::uint64_t a, b;
+    std::memcpy(&a, sum + i, sizeof a);
+    std::memcpy(&b, bytes + i, sizeof b);
+    a ^= b;
+    std::memcpy(sum + i, &a, sizeof a);
+    any |= a;
+  }
+  for (; i < count; ++i) any |= sum[i] ^= bytes[i];
+  return any == 0;
 }
 
 // The remainder of the codeword by g (p bytes, highest power first, in the
-// field's own bytes): the parity of its message bytes plus its parity bytes.
-void remainderByGenerator(std::uint8_t* remainder, const std::uint8_t* codeword, const RSDecodeContext_8u& rs) {
+// field's own bytes): the parity of its message bytes plus its parity
+// bytes. Whether it is zero, that is whether the word is a codeword.
+bool remainderByGenerator(std::uint8_t* remainder, const std::uint8_t* codeword, const RSDecodeContext_8u& rs) {
   const std::int32_t k = rs.k, parity = rsParity(rs);
-  const Gf256CatalogRow& row = *gf256FindCatalogRow(rs.field->generator);
   // A view of the context's generator, only read.
   const PolyGF_8u generator =
       polyView(rs.field, const_cast<std::uint8_t*>(gf256DecoderGenerator(rs.powerMultipliers)), parity + 1, parity);
-  rsAcceleratedParityOf(remainder, codeword, k, generator, row, cpuLevelInUse(),
-                        gf256DecoderParityPowers(rs.powerMultipliers, parity));
-  for (std::int32_t j = 0; j < parity; ++j) remainder[j] ^= codeword[k + j];
+  rsAcceleratedParityOf(remainder, codeword, k, generator, gf256DecoderNibbleImages(rs.powerMultipliers),
+                        cpuLevelInUse(), gf256DecoderParityPowers(rs.powerMultipliers, parity));
+  return addIsZero(remainder, codeword + k, parity);
 }
 
 // The polynomial (length bytes, highest power first: the word or its
@@ -392,10 +407,7 @@ VokResult rsDecodeAccelerated(KeySolver solver, const ErasureList& erasures, std
   // A codeword ends the call here, before anything is laid out.
   alignas(16) std::array<std::uint8_t, 256> remainder;
   const bool divided = parity >= kDividedParity;
-  if (divided) {
-    remainderByGenerator(remainder.data(), codeword, rs);
-    if (allZero(remainder.data(), parity)) return vokOk;
-  }
+  if (divided && remainderByGenerator(remainder.data(), codeword, rs)) return vokOk;
   const CompositeKernels& kernels = compositeKernels();
 
   // Staging overwrites the start of a codeword that is the work buffer: it is
@@ -413,7 +425,7 @@ VokResult rsDecodeAccelerated(KeySolver solver, const ErasureList& erasures, std
     stage(received, restore ? original.data() : codeword, n, rs, kernels);
     computeSyndromes(syndromes.data(), received, n, rs, kernels);
   } else {
-    computeSyndromesUnstaged(syndromes.data(), codeword, rs);
+    computeSyndromesUnstaged(syndromes.data(), codeword, rs, kernels);
   }
   if (allZero(syndromes.data(), parity)) {
     if (restore) std::memcpy(codeword, original.data(), static_cast<std::size_t>(n));

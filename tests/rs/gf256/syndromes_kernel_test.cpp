@@ -10,6 +10,7 @@
 
 #include "composite_reference.hpp"
 #include "rs/gf256/composite_kernels.hpp"
+#include "rs/gf256/gf256_catalog.hpp"
 
 namespace {
 
@@ -17,11 +18,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 std::size_t touched(std::int32_t count) { return 16 * static_cast<std::size_t>(voks::compositeGroups(count)); }
 
-std::uint8_t powerSlow(std::uint8_t z, int e) {
-  std::uint8_t power = 1;
-  for (int i = 0; i < e; ++i) power = voks_test::compositeMulSlow(power, z);
-  return power;
-}
+using voks_test::compositePowerSlow;
 
 TEST(CompositeSyndromes, GivesTheWordsValueAtEveryRootAndZeroPastThem) {
   std::mt19937 rng(16);
@@ -36,7 +33,7 @@ TEST(CompositeSyndromes, GivesTheWordsValueAtEveryRootAndZeroPastThem) {
         Bytes points(touched(count), 0);
         for (std::int32_t j = 0; j < count; ++j) points[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(rng());
         alignas(16) std::uint8_t blockMultipliers[256];
-        for (std::size_t j = 0; j < points.size(); ++j) blockMultipliers[j] = powerSlow(points[j], 16);
+        for (std::size_t j = 0; j < points.size(); ++j) blockMultipliers[j] = compositePowerSlow(points[j], 16);
         alignas(16) std::uint8_t forms[1024];
         const Bytes slowForms = voks_test::multiplierFormsSlow(points);
         std::copy(slowForms.begin(), slowForms.end(), forms);
@@ -48,6 +45,49 @@ TEST(CompositeSyndromes, GivesTheWordsValueAtEveryRootAndZeroPastThem) {
             expected[16 + offset + j] = voks_test::evaluateSlow(received, static_cast<std::size_t>(n), points[j]);
           std::fill(expected.begin() + 16 + static_cast<std::ptrdiff_t>(offset) + std::max(count, 0),
                     expected.begin() + 16 + static_cast<std::ptrdiff_t>(offset + points.size()), 0);
+          ASSERT_EQ(destination, expected) << "offset " << offset;
+        }
+      }
+    }
+  }
+}
+
+// The word as a codeword lies (highest power first, field bytes taken to
+// the composite representation by a catalogue row's nibble images) at each
+// point, zero for the rest of the 16 bytes; the word ends where its
+// allocation ends and starts at any alignment.
+TEST(CompositeWordSyndromes, GivesTheWordsValueAtEveryPointAndZeroPastThem) {
+  std::mt19937 rng(18);
+  const voks::Gf256CatalogRow& row = *voks::gf256FindCatalogRow(0x12B);
+  alignas(16) std::uint8_t images[32];
+  std::copy(row.nibbleImages, row.nibbleImages + 32, images);
+  const auto phi = [&](std::uint8_t c) { return static_cast<std::uint8_t>(images[c & 15] ^ images[16 + (c >> 4)]); };
+  for (const voks::CpuLevel level : voks::kCpuLevels) {
+    if (!voks::cpuSupports(level)) continue;
+    const voks::CompositeKernels& kernels = voks::compositeKernelsAt(level);
+    for (const std::int32_t n : {1, 2, 15, 16, 17, 33, 204, 255}) {
+      for (const std::int32_t count : {1, 2, 3, 4, 5, 8, 9, 15}) {
+        SCOPED_TRACE(::testing::Message() << voks::cpuLevelName(level) << " n " << n << " points " << count);
+        Bytes points(16, 0);
+        for (std::int32_t j = 0; j < count; ++j) points[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(rng());
+        points[0] = n % 3 == 0 ? 0 : points[0];
+        alignas(16) std::uint8_t powers[80];
+        for (std::size_t j = 0; j < 16; ++j)
+          for (int e = 0; e < 5; ++e) powers[16 * e + j] = compositePowerSlow(points[j], 16 >> e);
+        for (const std::size_t offset : {0, 1, 7, 15}) {
+          Bytes storage(offset + static_cast<std::size_t>(n));
+          for (auto& b : storage) b = static_cast<std::uint8_t>(rng());
+          const std::uint8_t* word = storage.data() + offset;
+          Bytes destination(48, 0xA5);
+          kernels.compositeWordSyndromes(destination.data() + 16 + offset, word, n, images, powers, count);
+          Bytes expected(destination.size(), 0xA5);
+          std::fill(expected.begin() + 16 + static_cast<std::ptrdiff_t>(offset),
+                    expected.begin() + 32 + static_cast<std::ptrdiff_t>(offset), 0);
+          for (std::size_t j = 0; j < static_cast<std::size_t>(count); ++j) {
+            std::uint8_t value = 0;
+            for (std::int32_t i = 0; i < n; ++i) value = voks_test::compositeMulSlow(value, points[j]) ^ phi(word[i]);
+            expected[16 + offset + j] = value;
+          }
           ASSERT_EQ(destination, expected) << "offset " << offset;
         }
       }
@@ -80,7 +120,7 @@ TEST(CompositePowerSums, AddsEveryTermAtEveryGroupOfExponents) {
           std::uint8_t sum = before[i];
           for (std::int32_t t = 0; t < terms; ++t)
             sum ^= voks_test::compositeMulSlow(initial[16 * t + static_cast<std::int32_t>(i % 16)],
-                                               powerSlow(steps[static_cast<std::size_t>(t)], static_cast<int>(i / 16)));
+                                               compositePowerSlow(steps[static_cast<std::size_t>(t)], static_cast<int>(i / 16)));
           expected[16 + i] = sum;
         }
         for (std::size_t offset = 0; offset < 16; offset += 5) {
@@ -119,7 +159,7 @@ TEST(CompositeGeometricLanes, GivesEachTermItsScalarTimesThePowersOfTheRatio) {
       for (std::int32_t t = 0; t < terms; ++t)
         for (std::size_t l = 0; l < 16; ++l)
           ASSERT_EQ(lanes[16 * t + static_cast<std::int32_t>(l)],
-                    voks_test::compositeMulSlow(scalars[static_cast<std::size_t>(t)], powerSlow(ratios[l], t + 1)))
+                    voks_test::compositeMulSlow(scalars[static_cast<std::size_t>(t)], compositePowerSlow(ratios[l], t + 1)))
               << voks::cpuLevelName(level) << " term " << t << " lane " << l;
       EXPECT_EQ(lanes[16 * terms], 0xA5);
     }
@@ -133,7 +173,7 @@ TEST(CompositeGeometricRowSums, AddsEveryLanesSequenceIntoEveryRow) {
   Bytes ratios(32);  // R, then R^16
   for (std::size_t l = 0; l < 16; ++l) ratios[l] = static_cast<std::uint8_t>(rng());
   ratios[5] = 0;
-  for (std::size_t l = 0; l < 16; ++l) ratios[16 + l] = powerSlow(ratios[l], 16);
+  for (std::size_t l = 0; l < 16; ++l) ratios[16 + l] = compositePowerSlow(ratios[l], 16);
   alignas(16) std::uint8_t forms[128], initial[16];
   const Bytes slowForms = voks_test::multiplierFormsSlow(ratios);
   std::copy(slowForms.begin(), slowForms.end(), forms);
@@ -146,7 +186,7 @@ TEST(CompositeGeometricRowSums, AddsEveryLanesSequenceIntoEveryRow) {
       Bytes expected = sums;
       for (std::size_t i = 0; i < touched(rows); ++i)
         for (std::size_t l = 0; l < 16; ++l)
-          expected[3 + i] ^= voks_test::compositeMulSlow(initial[l], powerSlow(ratios[l], static_cast<int>(i)));
+          expected[3 + i] ^= voks_test::compositeMulSlow(initial[l], compositePowerSlow(ratios[l], static_cast<int>(i)));
       voks::compositeKernelsAt(level).compositeGeometricRowSums(sums.data() + 3, rows, initial, forms, forms + 64);
       EXPECT_EQ(sums, expected) << voks::cpuLevelName(level) << " rows " << rows;
     }
