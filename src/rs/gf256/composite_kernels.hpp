@@ -64,16 +64,15 @@ struct CompositeKernels {
                              std::int32_t count);
 
   // dst[j] = the polynomial of the word (n >= 1 field bytes, the highest
-  // power first, as a codeword lies) at the composite point z_j for j <
-  // count (1 .. 15), and zero for the rest of the 16 bytes; each byte goes
-  // to the composite representation on the way, by nibbleImages (32 bytes,
-  // aligned: phi of the 16 values of a low nibble, then of a high one).
-  // rootPowers (aligned) holds five rows of 16 bytes, row e with z_j^(16 >>
-  // e) at byte j: z^16, z^8, z^4, z^2, then z. The word is read only within
-  // its n bytes and may lie anywhere, as may dst.
+  // power first, as a codeword lies) at z_j = phi(roots[j]) for j < count
+  // (1 .. 255), and zero for the rest of the groups that count touches.
+  // phi, the change to the composite representation, is given by
+  // nibbleImages (32 bytes: phi of the 16 values of a low nibble, then of a
+  // high one). roots (field bytes) and nibbleImages are aligned, roots
+  // readable over the groups that count touches; the word is read only
+  // within its n bytes and may lie anywhere, as may dst.
   void (*compositeWordSyndromes)(std::uint8_t* dst, const std::uint8_t* word, std::int32_t n,
-                                 const std::uint8_t* nibbleImages, const std::uint8_t* rootPowers,
-                                 std::int32_t count);
+                                 const std::uint8_t* nibbleImages, const std::uint8_t* roots, std::int32_t count);
 
   // Sums of geometric terms, 16 consecutive exponents per group: for each
   // lane l of each group g < groups, dst[16 g + l] += the sum over the

@@ -125,16 +125,17 @@ void syndromes(std::uint8_t* dst, const std::uint8_t* received, std::int32_t n, 
   }
 }
 
-// Horner's rule over the word at each point z_j (the last row of the
-// powers), one byte at a time.
+// Horner's rule over the word at each point, one byte at a time.
 void wordSyndromes(std::uint8_t* dst, const std::uint8_t* word, std::int32_t n, const std::uint8_t* nibbleImages,
-                   const std::uint8_t* rootPowers, std::int32_t count) {
-  std::memset(dst, 0, 16);
+                   const std::uint8_t* roots, std::int32_t count) {
+  const auto phi = [nibbleImages](std::uint8_t c) {
+    return static_cast<std::uint8_t>(nibbleImages[lowNibble(c)] ^ nibbleImages[16 + highNibble(c)]);
+  };
+  std::memset(dst, 0, groupBytes(count));
   for (std::int32_t j = 0; j < count; ++j) {
-    const std::uint8_t point = rootPowers[64 + j];
+    const std::uint8_t point = phi(roots[j]);
     std::uint8_t value = 0;
-    for (std::int32_t i = 0; i < n; ++i)
-      value = compositeMul(value, point) ^ nibbleImages[word[i] & 15u] ^ nibbleImages[16 + (word[i] >> 4)];
+    for (std::int32_t i = 0; i < n; ++i) value = compositeMul(value, point) ^ phi(word[i]);
     dst[j] = value;
   }
 }

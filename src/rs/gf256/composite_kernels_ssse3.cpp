@@ -356,10 +356,14 @@ VOKS_TARGET_SSSE3 Vec wordHead(const std::uint8_t* word, std::int32_t n, std::in
   return loadAligned(first);
 }
 
+VOKS_TARGET_SSSE3 Vec applyImages(const NibbleImages& map, Vec v) {
+  return _mm_xor_si128(lookUp(map.low, lowNibbles(v)), lookUp(map.high, highNibbles(v)));
+}
+
 template <int Roots>
 [[gnu::always_inline]] VOKS_TARGET_SSSE3 inline void addWordBlock(Vec (&sums)[Roots], const ScalarTables (&step)[Roots],
                                                                   const NibbleImages& phi, Vec bytes) {
-  const Vec block = _mm_xor_si128(lookUp(phi.low, lowNibbles(bytes)), lookUp(phi.high, highNibbles(bytes)));
+  const Vec block = applyImages(phi, bytes);
   for (int r = 0; r < Roots; ++r) sums[r] = _mm_xor_si128(mulByTables(sums[r], step[r]), block);
 }
 
@@ -377,25 +381,41 @@ VOKS_TARGET_SSSE3 void wordSyndromesPass(std::uint8_t* values, const std::uint8_
   for (std::int32_t i = head; i < n; i += 16) addWordBlock(sums, step, phi, loadAnywhere(word + i));
   for (int r = 0; r < Roots; ++r) {
     Vec v = sums[r];
-    v = _mm_xor_si128(v, _mm_slli_si128(mulByTables(v, scalarTablesOf(rootPowers[16 + r])), 8));
-    v = _mm_xor_si128(v, _mm_slli_si128(mulByTables(v, scalarTablesOf(rootPowers[32 + r])), 4));
-    v = _mm_xor_si128(v, _mm_slli_si128(mulByTables(v, scalarTablesOf(rootPowers[48 + r])), 2));
-    v = _mm_xor_si128(v, _mm_slli_si128(mulByTables(v, scalarTablesOf(rootPowers[64 + r])), 1));
+    const std::uint8_t* fold = rootPowers + r;
+    constexpr std::size_t kRow = kWordRootPowerRow;
+    v = _mm_xor_si128(v, _mm_slli_si128(mulByTables(v, scalarTablesOf(fold[kRow])), 8));
+    v = _mm_xor_si128(v, _mm_slli_si128(mulByTables(v, scalarTablesOf(fold[2 * kRow])), 4));
+    v = _mm_xor_si128(v, _mm_slli_si128(mulByTables(v, scalarTablesOf(fold[3 * kRow])), 2));
+    v = _mm_xor_si128(v, _mm_slli_si128(mulByTables(v, scalarTablesOf(fold[4 * kRow])), 1));
     values[r] = static_cast<std::uint8_t>(_mm_extract_epi16(v, 7) >> 8);
   }
 }
 
+// Row e of rows (kWordRootPowerRow bytes each) := z_j^(16 >> e) at byte j,
+// z_j = phi(roots[j]), over the groups that count touches: z in the last
+// row, each row up the square of the one below.
+VOKS_TARGET_SSSE3 void wordRootPowers(std::uint8_t* rows, const std::uint8_t* roots, std::int32_t count,
+                                      const NibbleImages& phi) {
+  const NibbleImages square{loadAligned(compositeSquareImages.data()), loadAligned(compositeSquareImages.data() + 16)};
+  for (std::size_t i = 0; i < groupBytes(count); i += 16) {
+    Vec power = applyImages(phi, loadAligned(roots + i));
+    for (int e = 4; e >= 0; --e, power = applyImages(square, power))
+      storeAligned(rows + kWordRootPowerRow * static_cast<std::size_t>(e) + i, power);
+  }
+}
+
 VOKS_TARGET_SSSE3 void wordSyndromes(std::uint8_t* dst, const std::uint8_t* word, std::int32_t n,
-                                     const std::uint8_t* nibbleImages, const std::uint8_t* rootPowers,
-                                     std::int32_t count) {
+                                     const std::uint8_t* nibbleImages, const std::uint8_t* roots, std::int32_t count) {
   using Pass = void (*)(std::uint8_t*, const std::uint8_t*, std::int32_t, const NibbleImages&, const std::uint8_t*);
   constexpr Pass kPasses[] = {wordSyndromesPass<1>, wordSyndromesPass<2>, wordSyndromesPass<3>,
                               wordSyndromesPass<4>};
   const NibbleImages phi{loadAligned(nibbleImages), loadAligned(nibbleImages + 16)};
-  alignas(16) std::uint8_t values[16] = {};
+  alignas(16) std::uint8_t rows[5 * kWordRootPowerRow];
+  wordRootPowers(rows, roots, count, phi);
+  alignas(16) std::uint8_t values[256] = {};
   for (std::int32_t j = 0; j < count; j += 4)
-    kPasses[std::min(count - j, 4) - 1](values + j, word, n, phi, rootPowers + j);
-  storeAnywhere(dst, loadAligned(values));
+    kPasses[std::min(count - j, 4) - 1](values + j, word, n, phi, rows + j);
+  std::memcpy(dst, values, groupBytes(count));
 }
 
 // One term at a time, its 16 lanes kept in a register and stepped by the
@@ -454,6 +474,11 @@ void ssse3FoldLaneSums(std::uint8_t* dst, const std::uint8_t* laneSums, const st
   foldLaneSums(dst, laneSums, rootForms);
 }
 
+void ssse3WordRootPowers(std::uint8_t* rows, const std::uint8_t* roots, std::int32_t count,
+                         const std::uint8_t* nibbleImages) {
+  wordRootPowers(rows, roots, count, {loadAligned(nibbleImages), loadAligned(nibbleImages + 16)});
+}
+
 constexpr CompositeKernels kSsse3Kernels{CpuLevel::ssse3,  convert,          multiplierForm,      eval16,
                                          evalGroups,       evalPair,         syndromes,           wordSyndromes,
                                          powerSums,
@@ -467,6 +492,7 @@ constexpr CompositeKernels avx2Kernels() {
   kernels.level = CpuLevel::avx2;
   kernels.compositeEvalPair = avx2CompositeEvalPair;
   kernels.compositeSyndromes = avx2CompositeSyndromes;
+  kernels.compositeWordSyndromes = avx2CompositeWordSyndromes;
   kernels.compositePowerSums = avx2CompositePowerSums;
   kernels.compositeGeometricLanes = avx2CompositeGeometricLanes;
   kernels.compositeGeometricRowSums = avx2CompositeGeometricRowSums;

@@ -18,4 +18,9 @@ inline constexpr std::size_t kCompositeScalarTableRow = 32;
 // 8 KB, 32-byte aligned, rows of kCompositeScalarTableRow bytes.
 extern const std::array<std::uint8_t, 256 * kCompositeScalarTableRow> compositeScalarTableRows;
 
+// Squaring is linear over GF(2), so c^2 = images[c0] ^ images[16 + c1]:
+// the squares of the 16 values of a low nibble, then of a high one. 16-byte
+// aligned.
+extern const std::array<std::uint8_t, 32> compositeSquareImages;
+
 }  // namespace voks

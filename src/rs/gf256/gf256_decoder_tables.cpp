@@ -12,7 +12,7 @@ namespace voks {
 namespace {
 
 static_assert(kParityPowersAt + kStoredParityPowerBytes == kNibbleImagesAt);
-static_assert(kRootPowersAt + 5 * 16 <= kPowerMultiplierBytes);
+static_assert(kNibbleImagesAt + kNibbleImageBytes <= kPowerMultiplierBytes);
 
 // g := the product of (x + root) over the p roots, one linear factor at a time.
 void buildGenerator(std::uint8_t* g, const GFContext_8u& field, const std::uint8_t* roots, std::int32_t parity) {
@@ -53,17 +53,6 @@ void splitParityPowerNibbles(std::uint8_t* rows) {
   }
 }
 
-// Row e := z_j^(16 >> e) at byte j, z_j the composite image of root j: z_j
-// in the last row, each row up the square of the one below.
-void buildRootPowers(std::uint8_t* rows, const Gf256CatalogRow& row, const GFContext_8u& field,
-                     const std::uint8_t* rootTable, std::int32_t parity) {
-  std::memset(rows, 0, 5 * 16);
-  for (std::int32_t j = 0; j < parity; ++j) {
-    std::uint8_t power = row.compositeExp[field.logTable[rootTable[j]]];
-    for (int e = 4; e >= 0; --e, power = compositeMul(power, power)) rows[16 * e + j] = power;
-  }
-}
-
 }  // namespace
 
 const std::uint8_t* gf256DecoderParityPowers(const std::uint8_t* powerMultipliers, std::int32_t parity) {
@@ -80,7 +69,6 @@ void gf256PrepareDecoderTables(const Gf256CatalogRow& row, const GFContext_8u& f
     buildParityPowers(powerMultipliers + kParityPowersAt, row, powerMultipliers + kPowerFormBytes, parity);
   if (parity <= kStoredPowerNibblesMax) splitParityPowerNibbles(powerMultipliers + kParityPowersAt);
   std::memcpy(powerMultipliers + kNibbleImagesAt, row.nibbleImages, kNibbleImageBytes);
-  if (parity <= kRootPowersMax) buildRootPowers(powerMultipliers + kRootPowersAt, row, field, rootTable, parity);
   std::uint8_t* images = rootMultipliers + 3 * alignedParity;
   kernels.compositeConvert(images, rootTable, alignedParity, row.toComposite);
   kernels.compositeMultiplierForm(rootMultipliers, images, alignedParity);

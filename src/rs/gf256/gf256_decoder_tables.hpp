@@ -14,25 +14,16 @@ namespace voks {
 // bytes, g_0 .. g_p, lowest power first; from byte 320, for p <= 32, the
 // powers x^(p + 15 - s) mod g that the parity kernels take ready-made (see
 // composite_parity.hpp); from byte 832 the catalogue row's 64 bytes of
-// nibble images, so that a call needs no look-up; from byte 896, for p < 16,
-// the powers that the syndromes of a word as it lies take (see
-// compositeWordSyndromes in composite_kernels.hpp): five rows of 16 bytes,
-// z_j^16, z_j^8, z_j^4, z_j^2 and z_j at byte j, z_j the composite image of
-// root j; the rest is not used.
+// nibble images, so that a call needs no look-up; the rest is not used.
 inline constexpr std::int32_t kPowerFormBytes = 64;
 inline constexpr std::int32_t kParityPowersAt = kPowerFormBytes + 256;
 inline constexpr std::int32_t kNibbleImagesAt = kParityPowersAt + 512;
 inline constexpr std::int32_t kNibbleImageBytes = 64;
-inline constexpr std::int32_t kRootPowersAt = kNibbleImagesAt + kNibbleImageBytes;
-inline constexpr std::int32_t kRootPowersMax = 15;
 inline const std::uint8_t* gf256DecoderGenerator(const std::uint8_t* powerMultipliers) {
   return powerMultipliers + kPowerFormBytes;
 }
 inline const std::uint8_t* gf256DecoderNibbleImages(const std::uint8_t* powerMultipliers) {
   return powerMultipliers + kNibbleImagesAt;
-}
-inline const std::uint8_t* gf256DecoderRootPowers(const std::uint8_t* powerMultipliers) {
-  return powerMultipliers + kRootPowersAt;
 }
 // Null when p > 32.
 const std::uint8_t* gf256DecoderParityPowers(const std::uint8_t* powerMultipliers, std::int32_t parity);

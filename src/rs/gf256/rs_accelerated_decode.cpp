@@ -11,9 +11,8 @@
 // The work buffer, from its first 16-byte boundary, each area a whole number
 // of 16-byte groups:
 //
-//   R        al(n)        the remainder of the received word by g, lowest
-//                         power first, composite (al(p) bytes used; a
-//                         codeword that is the work buffer lies here)
+//   R        al(n)        not written (a codeword that is the work buffer
+//                         lies here, so no area reaches it)
 //   S        al(p + 1)    (Euclid: al(rho + p + 1)) the syndrome polynomial,
 //                         then the modified syndromes (Euclid); after the
 //                         Chien search, the root list
@@ -25,14 +24,14 @@
 //                         the roots themselves first written into their
 //                         last A bytes)
 //
-// Euclid's first dividend x^(p+1) lives in local storage. R is written only
-// when the word is staged (see kStagedParity).
+// Euclid's first dividend x^(p+1) lives in local storage.
 //
-// A staged word is first divided by the generator g with the encoder's
-// kernels: the remainder is the parity of its first k bytes plus its last p
-// bytes, zero exactly for a codeword. Otherwise g vanishes at every root, so
-// the syndromes are the remainder's values there, p coefficients instead of
-// n.
+// With many parity symbols the word is first divided by the generator g
+// with the encoder's kernels: the remainder is the parity of its first k
+// bytes plus its last p bytes, zero exactly for a codeword. Otherwise g
+// vanishes at every root, so the syndromes are the remainder's values
+// there, p coefficients instead of n. Either polynomial is read as it lies,
+// highest power first and in the field's bytes.
 #include "rs/gf256/rs_accelerated_decode.hpp"
 
 #include <algorithm>
@@ -56,13 +55,12 @@ namespace {
 
 constexpr std::int32_t kGroup = 16;
 constexpr std::size_t kLanes = 16;
-// From this many parity symbols on, the word is staged in the composite
-// representation and its syndromes computed there, by blocks; below, the
-// byte-wise kernel's syndromes of the unstaged word cost less.
-constexpr std::int32_t kStagedParity = 16;
-// From this many on, what is staged is the word's remainder by g; below,
-// the division costs more than the syndromes of the whole word by blocks.
+// From this many parity symbols on, the syndromes are those of the word's
+// remainder by g; below, the division costs more than the syndromes of the
+// whole word.
 constexpr std::int32_t kDividedParity = 16;
+// Up to this many roots, the syndromes of a word as it lies beat staging it.
+constexpr std::int32_t kWordSyndromesMax = 16;
 // Below this many products, the correction check costs less one product at
 // a time, by composite logarithms, than with the fixed costs of the 16-lane
 // kernels; Forney's evaluations, whose kernel takes both polynomials in one
@@ -109,28 +107,31 @@ WorkAreas layOut(KeySolver solver, std::int32_t rho, const RSDecodeContext_8u& r
   return areas;
 }
 
-// S_j at the composite images z_j of the roots of the polynomial
-// received[0 .. length - 1], by blocks of 16 coefficients with the
-// lane-uniform multipliers z_j^16 (zero past the roots). Root j is
-// r alpha^j, so z_j^16 = beta^(16 (log r + j)), its exponent stepped by 16
-// from root to root. Writes al(p) bytes.
-void computeSyndromes(std::uint8_t* syndromes, const std::uint8_t* received, std::int32_t length,
+// S_j = the polynomial of a word (length field bytes, highest power first:
+// the codeword or its remainder by g) at the composite image z_j of root j.
+// Writes al(p) bytes. Up to kWordSyndromesMax roots the word is read as it
+// lies, its bytes going to the composite representation in registers.
+// Beyond, it is staged in local storage (reversed, zero to the end of its
+// last group, composite) for the block kernel, whose passes serve 16 roots
+// at a time: root j is r alpha^j, so its lane-uniform multiplier z_j^16 =
+// beta^(16 (log r + j)) has its exponent stepped by 16 from root to root.
+void computeSyndromes(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t length,
                       const RSDecodeContext_8u& rs, const CompositeKernels& kernels) {
   const std::int32_t parity = rsParity(rs);
+  if (parity <= kWordSyndromesMax) {
+    kernels.compositeWordSyndromes(syndromes, word, length, gf256DecoderNibbleImages(rs.powerMultipliers),
+                                   rs.rootTable, parity);
+    return;
+  }
+  alignas(16) std::array<std::uint8_t, 256> received;
+  rsReverseInto(received.data(), word, length);
+  std::memset(received.data() + length, 0, static_cast<std::size_t>(rsAlign16(length) - length));
+  kernels.compositeConvert(received.data(), received.data(), length, rs.toComposite);
   alignas(16) std::array<std::uint8_t, 256> blockMultipliers{};
   std::uint32_t e = 16u * rs.field->logTable[rs.rootTable[0]] % 255u;
   for (std::int32_t j = 0; j < parity; ++j, e = mod255(e + 16u))
     blockMultipliers[static_cast<std::size_t>(j)] = rs.compositeExp[e];
-  kernels.compositeSyndromes(syndromes, received, length, blockMultipliers.data(), rs.rootMultipliers, parity);
-}
-
-// Codes with few parity symbols: the syndromes of the codeword as it lies,
-// with no staging, its bytes going to the composite representation in
-// registers. Writes 16 bytes.
-void computeSyndromesUnstaged(std::uint8_t* syndromes, const std::uint8_t* codeword, const RSDecodeContext_8u& rs,
-                              const CompositeKernels& kernels) {
-  kernels.compositeWordSyndromes(syndromes, codeword, rs.n, gf256DecoderNibbleImages(rs.powerMultipliers),
-                                 gf256DecoderRootPowers(rs.powerMultipliers), rsParity(rs));
+  kernels.compositeSyndromes(syndromes, received.data(), length, blockMultipliers.data(), rs.rootMultipliers, parity);
 }
 
 // sum[0 .. count - 1] += bytes[0 .. count - 1], eight bytes a step; whether
@@ -161,16 +162,6 @@ bool remainderByGenerator(std::uint8_t* remainder, const std::uint8_t* codeword,
   rsAcceleratedParityOf(remainder, codeword, k, generator, gf256DecoderNibbleImages(rs.powerMultipliers),
                         cpuLevelInUse(), gf256DecoderParityPowers(rs.powerMultipliers, parity));
   return addIsZero(remainder, codeword + k, parity);
-}
-
-// The polynomial (length bytes, highest power first: the word or its
-// remainder by g) reversed into R, zero up to the end of its last group and
-// in the composite representation.
-void stage(std::uint8_t* received, const std::uint8_t* polynomial, std::int32_t length, const RSDecodeContext_8u& rs,
-           const CompositeKernels& kernels) {
-  rsReverseInto(received, polynomial, length);
-  std::memset(received + length, 0, static_cast<std::size_t>(rsAlign16(length) - length));
-  kernels.compositeConvert(received, received, length, rs.toComposite);
 }
 
 bool allZero(const std::uint8_t* bytes, std::int32_t count) {
@@ -408,29 +399,13 @@ VokResult rsDecodeAccelerated(KeySolver solver, const ErasureList& erasures, std
   alignas(16) std::array<std::uint8_t, 256> remainder;
   const bool divided = parity >= kDividedParity;
   if (divided && remainderByGenerator(remainder.data(), codeword, rs)) return vokOk;
+  alignas(16) std::array<std::uint8_t, 256> syndromes;
   const CompositeKernels& kernels = compositeKernels();
-
-  // Staging overwrites the start of a codeword that is the work buffer: it is
-  // copied aside first and written back before any return. R, the first work
-  // area, starts on the buffer's first 16-byte boundary.
-  alignas(16) std::array<std::uint8_t, 256> original, syndromes;
-  const bool staged = parity >= kStagedParity;
-  const bool restore = staged && codeword == buffer;
-  if (restore) std::memcpy(original.data(), codeword, static_cast<std::size_t>(n));
-  std::uint8_t* received = rsAlignUp16(buffer);
-  if (divided) {
-    stage(received, remainder.data(), parity, rs, kernels);
-    computeSyndromes(syndromes.data(), received, parity, rs, kernels);
-  } else if (staged) {
-    stage(received, restore ? original.data() : codeword, n, rs, kernels);
-    computeSyndromes(syndromes.data(), received, n, rs, kernels);
-  } else {
-    computeSyndromesUnstaged(syndromes.data(), codeword, rs, kernels);
-  }
-  if (allZero(syndromes.data(), parity)) {
-    if (restore) std::memcpy(codeword, original.data(), static_cast<std::size_t>(n));
-    return vokOk;
-  }
+  if (divided)
+    computeSyndromes(syndromes.data(), remainder.data(), parity, rs, kernels);
+  else
+    computeSyndromes(syndromes.data(), codeword, n, rs, kernels);
+  if (allZero(syndromes.data(), parity)) return vokOk;
 
   const GFContext_8u composite = compositeField(rs);
   alignas(16) std::array<std::uint8_t, 256 + kGroup> dividend;
@@ -441,9 +416,7 @@ VokResult rsDecodeAccelerated(KeySolver solver, const ErasureList& erasures, std
   areas.syndromes.degree = parity;
   polyNormalise(areas.syndromes);
   std::int32_t count = 0;
-  const bool corrected = rsFindCorrections(solver, areas, erasures, rs, kCompositeSteps, count);
-  if (restore) std::memcpy(codeword, original.data(), static_cast<std::size_t>(n));
-  if (!corrected) return vokErrDecodeFail;
+  if (!rsFindCorrections(solver, areas, erasures, rs, kCompositeSteps, count)) return vokErrDecodeFail;
   const std::uint8_t* fieldExp = rs.field->expTable;
   for (std::int32_t j = 0; j < count; ++j) {
     const std::uint8_t v = areas.values[j];

@@ -99,14 +99,8 @@ TEST(Gf256DecoderTables, HoldTheFormsOfBetaTheGeneratorAndTheFormsOfTheRoots) {
         }
       }
     }
-    // From byte 832 the row's nibble images; below 16 parity symbols, from
-    // byte 896, z^16, z^8, z^4, z^2 and z for the image z of each root.
+    // From byte 832 the row's nibble images.
     std::copy(row.nibbleImages, row.nibbleImages + 64, area + 832);
-    if (c.parity < 16) {
-      std::fill(area + 896, area + 896 + 80, 0);
-      for (std::size_t j = 0; j < static_cast<std::size_t>(c.parity); ++j)
-        for (int e = 0; e < 5; ++e) area[896 + 16 * e + j] = voks_test::compositePowerSlow(images[j], 16 >> e);
-    }
     std::copy(rootForms.begin(), rootForms.end(), expected.begin() + static_cast<std::ptrdiff_t>(at + aligned + 1024));
 
     voks::gf256PrepareDecoderTables(row, gf, start, c.parity, start + aligned, start + aligned + 1024);

@@ -53,10 +53,10 @@ TEST(CompositeSyndromes, GivesTheWordsValueAtEveryRootAndZeroPastThem) {
 }
 
 // The word as a codeword lies (highest power first, field bytes taken to
-// the composite representation by a catalogue row's nibble images) at each
-// point, zero for the rest of the 16 bytes; the word ends where its
-// allocation ends and starts at any alignment.
-TEST(CompositeWordSyndromes, GivesTheWordsValueAtEveryPointAndZeroPastThem) {
+// the composite representation by a catalogue row's nibble images) at the
+// image of each root, zero for the rest of the groups; the word ends where
+// its allocation ends and starts at any alignment.
+TEST(CompositeWordSyndromes, GivesTheWordsValueAtEveryRootAndZeroPastThem) {
   std::mt19937 rng(18);
   const voks::Gf256CatalogRow& row = *voks::gf256FindCatalogRow(0x12B);
   alignas(16) std::uint8_t images[32];
@@ -66,26 +66,23 @@ TEST(CompositeWordSyndromes, GivesTheWordsValueAtEveryPointAndZeroPastThem) {
     if (!voks::cpuSupports(level)) continue;
     const voks::CompositeKernels& kernels = voks::compositeKernelsAt(level);
     for (const std::int32_t n : {1, 2, 15, 16, 17, 33, 204, 255}) {
-      for (const std::int32_t count : {1, 2, 3, 4, 5, 8, 9, 15}) {
-        SCOPED_TRACE(::testing::Message() << voks::cpuLevelName(level) << " n " << n << " points " << count);
-        Bytes points(16, 0);
-        for (std::int32_t j = 0; j < count; ++j) points[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(rng());
-        points[0] = n % 3 == 0 ? 0 : points[0];
-        alignas(16) std::uint8_t powers[80];
-        for (std::size_t j = 0; j < 16; ++j)
-          for (int e = 0; e < 5; ++e) powers[16 * e + j] = compositePowerSlow(points[j], 16 >> e);
+      for (const std::int32_t count : {1, 2, 3, 4, 5, 8, 9, 15, 16, 17, 32, 255}) {
+        SCOPED_TRACE(::testing::Message() << voks::cpuLevelName(level) << " n " << n << " roots " << count);
+        alignas(16) std::uint8_t roots[256];
+        for (auto& r : roots) r = static_cast<std::uint8_t>(rng());
+        roots[0] = n % 3 == 0 ? 0 : roots[0];
         for (const std::size_t offset : {0, 1, 7, 15}) {
           Bytes storage(offset + static_cast<std::size_t>(n));
           for (auto& b : storage) b = static_cast<std::uint8_t>(rng());
           const std::uint8_t* word = storage.data() + offset;
-          Bytes destination(48, 0xA5);
-          kernels.compositeWordSyndromes(destination.data() + 16 + offset, word, n, images, powers, count);
+          Bytes destination(touched(count) + 32, 0xA5);
+          kernels.compositeWordSyndromes(destination.data() + 16 + offset, word, n, images, roots, count);
           Bytes expected(destination.size(), 0xA5);
           std::fill(expected.begin() + 16 + static_cast<std::ptrdiff_t>(offset),
-                    expected.begin() + 32 + static_cast<std::ptrdiff_t>(offset), 0);
+                    expected.begin() + 16 + static_cast<std::ptrdiff_t>(offset + touched(count)), 0);
           for (std::size_t j = 0; j < static_cast<std::size_t>(count); ++j) {
             std::uint8_t value = 0;
-            for (std::int32_t i = 0; i < n; ++i) value = voks_test::compositeMulSlow(value, points[j]) ^ phi(word[i]);
+            for (std::int32_t i = 0; i < n; ++i) value = voks_test::compositeMulSlow(value, phi(roots[j])) ^ phi(word[i]);
             expected[16 + offset + j] = value;
           }
           ASSERT_EQ(destination, expected) << "offset " << offset;
