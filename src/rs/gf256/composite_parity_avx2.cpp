@@ -39,6 +39,19 @@ VOKS_PARITY_TARGET void addProduct(Wide (&sum)[V], const std::uint64_t (&x)[2], 
   }
 }
 
+// Both chunks of a row at once: the low nibbles of both and their high
+// nibbles, then each chunk's two halves brought together.
+VOKS_PARITY_TARGET void splitPowerRows(CompositeParityPowers& powers, const std::uint8_t* rows) {
+  const Wide nibbles = _mm256_set1_epi8(0x0F);
+  for (int s = 0; s < 16; ++s) {
+    const Wide row = loadWideAnywhere(rows + 32 * s);
+    const Wide low = _mm256_and_si256(row, nibbles), high = _mm256_and_si256(_mm256_srli_epi16(row, 4), nibbles);
+    std::uint8_t* out = powers.nibbles + parityPowerRowAt<2>(s);
+    _mm256_store_si256(reinterpret_cast<Wide*>(out), _mm256_permute2x128_si256(low, high, 0x20));
+    _mm256_store_si256(reinterpret_cast<Wide*>(out + 32), _mm256_permute2x128_si256(low, high, 0x31));
+  }
+}
+
 // One block of message bytes into the remainder r (V registers of 16
 // coefficients, highest power first); the halves of the products are added
 // when the block ends. The next block waits for r[0], so a short remainder

@@ -101,8 +101,12 @@ constexpr std::array<ParityOfBlocks, sizeof...(V)> parityOfBlocksBySize(std::int
   return {&parityOfBlocks<V + 1>...};
 }
 
-// The whole kernel: the powers (unless they come ready in nibble form),
-// then the blocks with the level's addBlock.
+// The level's split of ready-made powers of two chunks (16 rows of 32
+// composite bytes, see CompositeParityCode) into their nibble rows.
+VOKS_PARITY_TARGET void splitPowerRows(CompositeParityPowers& powers, const std::uint8_t* rows);
+
+// The whole kernel: the powers (used as they come when ready in nibble
+// form), then the blocks with the level's addBlock.
 void parityOfMessage(std::uint8_t* parity, const std::uint8_t* message, std::int32_t k,
                      const CompositeParityCode& code) {
   static constexpr auto kBySize = parityOfBlocksBySize(std::make_integer_sequence<int, 16>{});
@@ -110,7 +114,10 @@ void parityOfMessage(std::uint8_t* parity, const std::uint8_t* message, std::int
   if (code.powers != nullptr && code.parity <= kStoredPowerNibblesMax)
     return blocks(parity, message, k, code, code.powers);
   CompositeParityPowers powers;
-  ssse3CompositeParityPowers(powers, code);
+  if (code.powers != nullptr)
+    splitPowerRows(powers, code.powers);
+  else
+    ssse3CompositeParityPowers(powers, code);
   blocks(parity, message, k, code, powers.nibbles);
 }
 

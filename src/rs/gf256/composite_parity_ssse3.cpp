@@ -51,18 +51,15 @@ VOKS_PARITY_TARGET void advancePowers(Powers<V>& g, CompositeParityPowers& power
   }
 }
 
+VOKS_PARITY_TARGET void splitPowerRows(CompositeParityPowers& powers, const std::uint8_t* rows) {
+  for (int s = 0; s < 16; ++s) {
+    const Vec chunk[2] = {load(rows + 32 * s), load(rows + 32 * s + 16)};
+    storeNibbles(powers, 15 - s, chunk);
+  }
+}
+
 template <int V>
 VOKS_PARITY_TARGET void powersOf(CompositeParityPowers& powers, const CompositeParityCode& code) {
-  if constexpr (16 * V > kStoredPowerNibblesMax && 16 * V <= kStoredParityPowersMax) {
-    if (code.powers != nullptr) {
-      for (int s = 0; s < 16; ++s) {
-        Vec chunk[V];
-        for (int c = 0; c < V; ++c) chunk[c] = load(code.powers + 2 * 16 * s + 16 * c);
-        storeNibbles(powers, 15 - s, chunk);
-      }
-      return;
-    }
-  }
   // x^p mod g is g below its top, from the highest power down: chunk c is
   // the 16 coefficients that end at p - 1 - 16 c, reversed, with zeros
   // below g_0.
