@@ -89,12 +89,9 @@ VOKS_TARGET_AVX2 void laneSumsOfRoots(std::uint8_t* laneSums, const std::uint8_t
 
 // The syndromes of a word as it lies (see the SSSE3 kernel), two roots per
 // register, each half with its own tables, the block in both halves.
-alignas(16) constexpr std::uint8_t kToTop[32] = {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80,
-                                                 0x80, 0x80, 0x80, 0x80, 0x80, 0,    1,    2,    3,    4,    5,
-                                                 6,    7,    8,    9,    10,   11,   12,   13,   14,   15};
 
 VOKS_TARGET_AVX2 Half wordHead(const std::uint8_t* word, std::int32_t n, std::int32_t head) {
-  if (n >= 16) return _mm_shuffle_epi8(loadHalfAnywhere(word), loadHalfAnywhere(kToTop + head));
+  if (n >= 16) return _mm_shuffle_epi8(loadHalfAnywhere(word), loadHalfAnywhere(compositeHeadShuffle.data() + head));
   alignas(16) std::uint8_t first[16] = {};
   std::memcpy(first + 16 - head, word, static_cast<std::size_t>(head));
   return loadHalf(first);

@@ -179,10 +179,9 @@ void geometricRowSums(std::uint8_t* sums, std::int32_t rows, const std::uint8_t*
 
 }  // namespace
 
-const CompositeKernels compositeKernelsScalar{CpuLevel::scalar, convert,          multiplierForm,      eval16,
-                                              evalGroups,       evalPair,         syndromes,           wordSyndromes,
-                                              powerSums,
-                                              geometricLanes,   geometricRowSums, berlekampMasseyStep, scaleAdd,
-                                              polyMul,          mulLinear,        mulQuadratic};
+const CompositeKernels compositeKernelsScalar{CpuLevel::scalar, convert,        multiplierForm,   eval16,
+                                              evalGroups,       evalPair,       syndromes,        wordSyndromes,
+                                              powerSums,        geometricLanes, geometricRowSums, berlekampMasseyStep,
+                                              scaleAdd,         polyMul,        mulLinear,        mulQuadratic};
 
 }  // namespace voks

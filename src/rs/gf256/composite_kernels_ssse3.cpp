@@ -343,14 +343,11 @@ VOKS_TARGET_SSSE3 void syndromes(std::uint8_t* dst, const std::uint8_t* received
 // lanes fold in four halvings: the upper half plus z^8 times the lower half
 // moved up keeps those weights on lanes 8 .. 15, and so on with z^4, z^2 and
 // z, leaving R(z) in lane 15. Up to four roots per pass over the word.
-alignas(16) constexpr std::uint8_t kToTop[32] = {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80,
-                                                 0x80, 0x80, 0x80, 0x80, 0x80, 0,    1,    2,    3,    4,    5,
-                                                 6,    7,    8,    9,    10,   11,   12,   13,   14,   15};
 
 // The first head (1 .. 15) bytes of the word at the top of a block: read in
 // one load that stays inside a word of a block or more.
 VOKS_TARGET_SSSE3 Vec wordHead(const std::uint8_t* word, std::int32_t n, std::int32_t head) {
-  if (n >= 16) return lookUp(loadAnywhere(word), loadAnywhere(kToTop + head));
+  if (n >= 16) return lookUp(loadAnywhere(word), loadAnywhere(compositeHeadShuffle.data() + head));
   alignas(16) std::uint8_t first[16] = {};
   std::memcpy(first + 16 - head, word, static_cast<std::size_t>(head));
   return loadAligned(first);
@@ -479,11 +476,10 @@ void ssse3WordRootPowers(std::uint8_t* rows, const std::uint8_t* roots, std::int
   wordRootPowers(rows, roots, count, {loadAligned(nibbleImages), loadAligned(nibbleImages + 16)});
 }
 
-constexpr CompositeKernels kSsse3Kernels{CpuLevel::ssse3,  convert,          multiplierForm,      eval16,
-                                         evalGroups,       evalPair,         syndromes,           wordSyndromes,
-                                         powerSums,
-                                         geometricLanes,   geometricRowSums, berlekampMasseyStep, scaleAdd,
-                                         polyMul,          mulLinear,        mulQuadratic};
+constexpr CompositeKernels kSsse3Kernels{CpuLevel::ssse3, convert,        multiplierForm,   eval16,
+                                         evalGroups,      evalPair,       syndromes,        wordSyndromes,
+                                         powerSums,       geometricLanes, geometricRowSums, berlekampMasseyStep,
+                                         scaleAdd,        polyMul,        mulLinear,        mulQuadratic};
 
 // The AVX2 level shares the kernels whose work is one 16-byte group at a
 // time or too short for wider registers to pay.

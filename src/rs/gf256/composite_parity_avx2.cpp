@@ -34,7 +34,8 @@ VOKS_PARITY_TARGET void addProduct(Wide (&sum)[V], const std::uint64_t (&x)[2], 
                                    const std::uint8_t* powers) {
   const Wide tables = loadWide(scalarTablesOf(static_cast<std::uint8_t>(x[s / 8] >> (8 * (s % 8)))));
   for (int v = 0; v < V; ++v) {
-    sum[v] = _mm256_xor_si256(sum[v], _mm256_shuffle_epi8(tables, loadWideAnywhere(powers + parityPowerRowAt<V>(s) + 32 * v)));
+    const Wide nibbles = loadWideAnywhere(powers + parityPowerRowAt<V>(s) + 32 * v);
+    sum[v] = _mm256_xor_si256(sum[v], _mm256_shuffle_epi8(tables, nibbles));
     if constexpr (V <= 2) inOrder(sum[v]);
   }
 }

@@ -47,17 +47,11 @@ template <int V>
 [[gnu::always_inline]] VOKS_PARITY_TARGET inline void addBlock(Vec (&r)[V], Vec block, const std::uint8_t* powers,
                                                                const NibbleImages& phi);
 
-// Entry 16 - h onwards moves the first h bytes of a vector to its top and
-// zeroes the rest (0x80 selects zero).
-alignas(16) constexpr std::uint8_t kToTop[32] = {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80,
-                                                 0x80, 0x80, 0x80, 0x80, 0x80, 0,    1,    2,    3,    4,    5,
-                                                 6,    7,    8,    9,    10,   11,   12,   13,   14,   15};
-
 // The first head (1 .. 15) message bytes at the top of a block, zeros
 // below. A message of a block or more is read in one load that stays
 // inside it; the shuffle then needs no store to forward.
 VOKS_PARITY_TARGET Vec headBlock(const std::uint8_t* message, std::int32_t k, std::int32_t head) {
-  if (k >= 16) return _mm_shuffle_epi8(loadAnywhere(message), loadAnywhere(kToTop + head));
+  if (k >= 16) return _mm_shuffle_epi8(loadAnywhere(message), loadAnywhere(compositeHeadShuffle.data() + head));
   alignas(16) std::uint8_t first[16] = {};
   std::memcpy(first + 16 - head, message, static_cast<std::size_t>(head));
   return load(first);

@@ -30,6 +30,11 @@ consteval std::array<std::uint8_t, 32> squareImages() {
 
 alignas(16) const std::array<std::uint8_t, 32> compositeSquareImages = squareImages();
 
+const std::array<std::uint8_t, 32> compositeHeadShuffle = {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80,
+                                                           0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80,
+                                                           0,    1,    2,    3,    4,    5,    6,    7,
+                                                           8,    9,    10,   11,   12,   13,   14,   15};
+
 alignas(32) const std::array<std::uint8_t, 256 * kCompositeScalarTableRow> compositeScalarTableRows =
     everyScalarTable();
 

@@ -23,4 +23,9 @@ extern const std::array<std::uint8_t, 256 * kCompositeScalarTableRow> compositeS
 // aligned.
 extern const std::array<std::uint8_t, 32> compositeSquareImages;
 
+// The 16 entries from entry h on, as a byte-shuffle control, move the first
+// h bytes of a vector to its top and clear the others (0x80 selects zero):
+// a first partial block of h bytes, read in one load.
+extern const std::array<std::uint8_t, 32> compositeHeadShuffle;
+
 }  // namespace voks

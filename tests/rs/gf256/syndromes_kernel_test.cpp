@@ -1,4 +1,4 @@
-// The block syndrome, power-sum and geometric-sequence kernels at every level this CPU runs,
+// The block and word syndrome, power-sum and geometric-sequence kernels at every level this CPU runs,
 // against composite arithmetic done by hand: lengths around the group size,
 // every destination alignment, guard bytes around the destination.
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 std::size_t touched(std::int32_t count) { return 16 * static_cast<std::size_t>(voks::compositeGroups(count)); }
 
-using voks_test::compositePowerSlow;
+std::uint8_t powerSlow(std::uint8_t z, int e) { return voks_test::compositePowerSlow(z, e); }
 
 TEST(CompositeSyndromes, GivesTheWordsValueAtEveryRootAndZeroPastThem) {
   std::mt19937 rng(16);
@@ -33,7 +33,7 @@ TEST(CompositeSyndromes, GivesTheWordsValueAtEveryRootAndZeroPastThem) {
         Bytes points(touched(count), 0);
         for (std::int32_t j = 0; j < count; ++j) points[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(rng());
         alignas(16) std::uint8_t blockMultipliers[256];
-        for (std::size_t j = 0; j < points.size(); ++j) blockMultipliers[j] = compositePowerSlow(points[j], 16);
+        for (std::size_t j = 0; j < points.size(); ++j) blockMultipliers[j] = powerSlow(points[j], 16);
         alignas(16) std::uint8_t forms[1024];
         const Bytes slowForms = voks_test::multiplierFormsSlow(points);
         std::copy(slowForms.begin(), slowForms.end(), forms);
@@ -82,7 +82,8 @@ TEST(CompositeWordSyndromes, GivesTheWordsValueAtEveryRootAndZeroPastThem) {
                     expected.begin() + 16 + static_cast<std::ptrdiff_t>(offset + touched(count)), 0);
           for (std::size_t j = 0; j < static_cast<std::size_t>(count); ++j) {
             std::uint8_t value = 0;
-            for (std::int32_t i = 0; i < n; ++i) value = voks_test::compositeMulSlow(value, phi(roots[j])) ^ phi(word[i]);
+            const std::uint8_t point = phi(roots[j]);
+            for (std::int32_t i = 0; i < n; ++i) value = voks_test::compositeMulSlow(value, point) ^ phi(word[i]);
             expected[16 + offset + j] = value;
           }
           ASSERT_EQ(destination, expected) << "offset " << offset;
@@ -117,7 +118,7 @@ TEST(CompositePowerSums, AddsEveryTermAtEveryGroupOfExponents) {
           std::uint8_t sum = before[i];
           for (std::int32_t t = 0; t < terms; ++t)
             sum ^= voks_test::compositeMulSlow(initial[16 * t + static_cast<std::int32_t>(i % 16)],
-                                               compositePowerSlow(steps[static_cast<std::size_t>(t)], static_cast<int>(i / 16)));
+                                               powerSlow(steps[static_cast<std::size_t>(t)], static_cast<int>(i / 16)));
           expected[16 + i] = sum;
         }
         for (std::size_t offset = 0; offset < 16; offset += 5) {
@@ -156,7 +157,7 @@ TEST(CompositeGeometricLanes, GivesEachTermItsScalarTimesThePowersOfTheRatio) {
       for (std::int32_t t = 0; t < terms; ++t)
         for (std::size_t l = 0; l < 16; ++l)
           ASSERT_EQ(lanes[16 * t + static_cast<std::int32_t>(l)],
-                    voks_test::compositeMulSlow(scalars[static_cast<std::size_t>(t)], compositePowerSlow(ratios[l], t + 1)))
+                    voks_test::compositeMulSlow(scalars[static_cast<std::size_t>(t)], powerSlow(ratios[l], t + 1)))
               << voks::cpuLevelName(level) << " term " << t << " lane " << l;
       EXPECT_EQ(lanes[16 * terms], 0xA5);
     }
@@ -170,7 +171,7 @@ TEST(CompositeGeometricRowSums, AddsEveryLanesSequenceIntoEveryRow) {
   Bytes ratios(32);  // R, then R^16
   for (std::size_t l = 0; l < 16; ++l) ratios[l] = static_cast<std::uint8_t>(rng());
   ratios[5] = 0;
-  for (std::size_t l = 0; l < 16; ++l) ratios[16 + l] = compositePowerSlow(ratios[l], 16);
+  for (std::size_t l = 0; l < 16; ++l) ratios[16 + l] = powerSlow(ratios[l], 16);
   alignas(16) std::uint8_t forms[128], initial[16];
   const Bytes slowForms = voks_test::multiplierFormsSlow(ratios);
   std::copy(slowForms.begin(), slowForms.end(), forms);
@@ -183,7 +184,7 @@ TEST(CompositeGeometricRowSums, AddsEveryLanesSequenceIntoEveryRow) {
       Bytes expected = sums;
       for (std::size_t i = 0; i < touched(rows); ++i)
         for (std::size_t l = 0; l < 16; ++l)
-          expected[3 + i] ^= voks_test::compositeMulSlow(initial[l], compositePowerSlow(ratios[l], static_cast<int>(i)));
+          expected[3 + i] ^= voks_test::compositeMulSlow(initial[l], powerSlow(ratios[l], static_cast<int>(i)));
       voks::compositeKernelsAt(level).compositeGeometricRowSums(sums.data() + 3, rows, initial, forms, forms + 64);
       EXPECT_EQ(sums, expected) << voks::cpuLevelName(level) << " rows " << rows;
     }
