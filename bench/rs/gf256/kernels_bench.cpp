@@ -2,10 +2,14 @@
 // 255-coefficient word at one and at two groups of 16 points, the 32
 // syndromes of a (255, 223) word by blocks, a locator of degree 16 at all
 // 256 powers of beta (a Chien search) by one call per group and by one call
-// for all groups, and a 256-byte scale-and-add (the solvers' inner step).
-// Bytes processed count coefficients or source bytes.
+// for all groups, a 256-byte scale-and-add (the solvers' inner step), the
+// 32 Berlekamp-Massey iterations of a (255, 223) word with 16 errors and the
+// 32 erasure factors that start the iterations of a word with 32 erasures.
+// Bytes processed count coefficients or source bytes; the iterations and
+// the factors count items.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -142,6 +146,39 @@ void BM_ScaleAdd(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * 256);
 }
 
+// One call per benchmark iteration on 128 bytes of rows, copied afresh each
+// time; items count the steps of a call.
+template <typename Call>
+void onFreshRows(benchmark::State& state, std::int64_t steps, Call call) {
+  Workspace w;
+  std::uint8_t rows[128];
+  for (auto _ : state) {
+    std::copy(w.src, w.src + sizeof rows, rows);
+    call(rows, w);
+    benchmark::DoNotOptimize(rows);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * steps);
+}
+
+// Random rows: their discrepancies are random and almost never zero, and
+// the length changes at every other iteration, as with 16 errors.
+void BM_BerlekampMasseyIterations(benchmark::State& state) {
+  const CompositeKernels* k = kernelsOrSkip(state);
+  if (k == nullptr) return;
+  onFreshRows(state, 32, [k](std::uint8_t* rows, const Workspace&) {
+    k->compositeBerlekampMasseyIterations(rows, 2, 0, 32);
+  });
+}
+
+// Two rows of three groups, 32 factors.
+void BM_ErasureFactors(benchmark::State& state) {
+  const CompositeKernels* k = kernelsOrSkip(state);
+  if (k == nullptr) return;
+  onFreshRows(state, 32,
+              [k](std::uint8_t* rows, const Workspace& w) { k->compositeMulFactors(rows, 3, 2, w.dst, 32); });
+}
+
 constexpr auto kScalar = static_cast<std::int64_t>(CpuLevel::scalar);
 constexpr auto kSsse3 = static_cast<std::int64_t>(CpuLevel::ssse3);
 constexpr auto kAvx2 = static_cast<std::int64_t>(CpuLevel::avx2);
@@ -153,5 +190,7 @@ BENCHMARK(BM_Syndromes)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2);
 BENCHMARK(BM_ChienBy16)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2);
 BENCHMARK(BM_ChienAllGroups)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2);
 BENCHMARK(BM_ScaleAdd)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2);
+BENCHMARK(BM_BerlekampMasseyIterations)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2);
+BENCHMARK(BM_ErasureFactors)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2);
 
 }  // namespace

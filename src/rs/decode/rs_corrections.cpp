@@ -14,11 +14,6 @@
 namespace voks {
 namespace {
 
-void setOne(PolyGF_8u& p) {
-  p.coeffs[0] = 1;
-  p.degree = 0;
-}
-
 void setPowerOfX(PolyGF_8u& p, std::int32_t power) {
   std::memset(p.coeffs, 0, static_cast<std::size_t>(power));
   p.coeffs[power] = 1;
@@ -31,7 +26,7 @@ void setPowerOfX(PolyGF_8u& p, std::int32_t power) {
 std::int32_t appendErasures(std::uint8_t* roots, std::int32_t found, const ErasureList& erasures) {
   for (std::int32_t i = 0; i < found; ++i)
     if (erasures.lists(roots[i])) return -1;
-  for (std::int32_t i = 0; i < erasures.count; ++i) roots[found + i] = erasures.exponents[static_cast<std::size_t>(i)];
+  std::memcpy(roots + found, erasures.exponents.data(), static_cast<std::size_t>(erasures.count));
   return found + erasures.count;
 }
 
@@ -43,11 +38,9 @@ std::int32_t appendErasures(std::uint8_t* roots, std::int32_t found, const Erasu
 // sigma has deg sigma of them, none at an erasure.
 std::int32_t locateBesideErasures(WorkAreas& areas, const PolyGF_8u& gamma, const ErasureList& erasures,
                                   const RSDecodeContext_8u& rs, const CorrectionSteps& steps) {
-  alignas(16) std::array<std::uint8_t, 256 + 32> sigmaSlots{}, remainderSlots{};
-  const GFContext_8u* field = areas.locator.field;
-  PolyGF_8u sigma = polyView(field, sigmaSlots.data(), 256, 0);
-  PolyGF_8u remainder = polyView(field, remainderSlots.data(), 256, 0);
-  polyDivKernel(sigma, remainder, areas.locator, gamma);
+  alignas(16) std::array<std::uint8_t, 256 + 32> sigmaSlots{};
+  PolyGF_8u sigma = polyView(areas.locator.field, sigmaSlots.data(), 256, 0);
+  steps.divideByErasureLocator(sigma, areas.locator, gamma, rs);
   const std::int32_t found = steps.chienSearch(areas.roots(), sigma, rs);
   return found == sigma.degree ? appendErasures(areas.roots(), found, erasures) : -1;
 }
@@ -57,15 +50,10 @@ std::int32_t locateBesideErasures(WorkAreas& areas, const PolyGF_8u& gamma, cons
 // of listed roots, or -1 when the locator does not have deg Lambda of them.
 std::int32_t locateWithBerlekampMassey(WorkAreas& areas, const ErasureList& erasures, const RSDecodeContext_8u& rs,
                                        const CorrectionSteps& steps) {
-  setOne(areas.locator);
-  steps.mulErasureFactors(areas.locator, erasures, rs);
-  std::array<std::uint8_t, 256> gammaSlots;  // coefficients 0 .. rho are all it reads
-  const std::int32_t rho = areas.locator.degree;
-  if (erasures.count != 0) std::memcpy(gammaSlots.data(), areas.locator.coeffs, static_cast<std::size_t>(rho) + 1);
-  steps.berlekampMassey(areas.locator, areas.evaluator, areas.syndromes, rs);
-  if (erasures.count != 0)
-    return locateBesideErasures(areas, polyView(areas.locator.field, gammaSlots.data(), 256, rho), erasures, rs,
-                                steps);
+  alignas(16) std::array<std::uint8_t, 256 + 32> gammaSlots;
+  PolyGF_8u gamma = polyView(areas.locator.field, gammaSlots.data(), 256, 0);
+  steps.berlekampMassey(areas.locator, areas.evaluator, gamma, areas.syndromes, erasures, rs);
+  if (erasures.count != 0) return locateBesideErasures(areas, gamma, erasures, rs, steps);
   const std::int32_t found = steps.chienSearch(areas.roots(), areas.locator, rs);
   return found == areas.locator.degree ? found : -1;
 }

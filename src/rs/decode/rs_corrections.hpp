@@ -35,10 +35,12 @@ struct CorrectionSteps {
   // p := p times the linear factors of the listed erasures, in list order;
   // coefficients above the parity count need not be kept.
   void (*mulErasureFactors)(PolyGF_8u& p, const ErasureList& erasures, const RSDecodeContext_8u& rs);
-  // The Berlekamp-Massey solver: lambda enters as the erasure locator and
-  // leaves as the locator of errors and erasures, omega as the evaluator
-  // lambda (1 + S) mod x^(p+1).
-  void (*berlekampMassey)(PolyGF_8u& lambda, PolyGF_8u& omega, const PolyGF_8u& s, const RSDecodeContext_8u& rs);
+  // The Berlekamp-Massey solver, started from the erasure locator: when
+  // erasures are listed, gamma (room for 256 coefficients and a group past
+  // them) leaves as their locator; lambda leaves as the locator of errors
+  // and erasures, omega as the evaluator lambda (1 + S) mod x^(p+1).
+  void (*berlekampMassey)(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& gamma, const PolyGF_8u& s,
+                          const ErasureList& erasures, const RSDecodeContext_8u& rs);
   // The Euclidean solver: lambda and omega leave as the last Bezout factor
   // of t and the last remainder, stopped at degree stop; t and d (x^(p+1))
   // may be overwritten.
@@ -54,6 +56,12 @@ struct CorrectionSteps {
   // Whether the count corrections (areas.roots(), areas.values) cancel the
   // syndromes S_1..S_p in areas.syndromeCopy, which this uses up.
   bool (*correctionsCancelSyndromes)(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs);
+  // sigma := lambda / gamma, the error locator left when the erasure
+  // locator gamma is divided out of the Berlekamp-Massey locator lambda, a
+  // multiple of it; sigma has room for 256 coefficients and a group past
+  // them.
+  void (*divideByErasureLocator)(PolyGF_8u& sigma, const PolyGF_8u& lambda, const PolyGF_8u& gamma,
+                                 const RSDecodeContext_8u& rs);
 };
 
 // The syndrome polynomial is in areas.syndromes, not of degree 0, and

@@ -1,7 +1,12 @@
 #include "rs/decode/rs_erasure_list.hpp"
 
+#include <bit>
+
 namespace voks {
 
+// An entry is valid when 0 <= entry <= n - 1, one unsigned comparison. A
+// byte listed twice sets its bit twice, so the set ends with fewer bits than
+// the list has entries exactly when some byte repeats.
 bool rsReadErasureList(const std::int32_t* list, std::int32_t count, std::int32_t n, std::int32_t parity,
                        ErasureList& erasures) {
   erasures.count = 0;
@@ -9,13 +14,17 @@ bool rsReadErasureList(const std::int32_t* list, std::int32_t count, std::int32_
   erasures.repeated = false;
   if (list == nullptr || count == 0) return true;
   if (count < 1 || count > parity) return false;
+  const auto length = static_cast<std::uint32_t>(n);
   for (std::int32_t i = 0; i < count; ++i) {
-    if (list[i] < 0 || list[i] > n - 1) return false;
-    const auto exponent = static_cast<std::uint8_t>(n - 1 - list[i]);
+    const auto index = static_cast<std::uint32_t>(list[i]);
+    if (index >= length) return false;
+    const auto exponent = static_cast<std::uint8_t>(length - 1u - index);
     erasures.exponents[static_cast<std::size_t>(i)] = exponent;
-    erasures.repeated = erasures.repeated || erasures.lists(exponent);
     erasures.listed[exponent >> 6] |= std::uint64_t{1} << (exponent & 63);
   }
+  std::int32_t distinct = 0;
+  for (const std::uint64_t word : erasures.listed) distinct += std::popcount(word);
+  erasures.repeated = distinct != count;
   erasures.count = count;
   return true;
 }

@@ -16,6 +16,7 @@
 // applied, and the areas lie after its n bytes.
 #include "rs/decode/rs_pipeline.hpp"
 
+#include <array>
 #include <cstring>
 
 #include "rs/decode/rs_berlekamp_massey.hpp"
@@ -54,7 +55,15 @@ void mulErasureFactors(PolyGF_8u& p, const ErasureList& erasures, const RSDecode
   rsMulErasureFactors(p, erasures);
 }
 
-void berlekampMassey(PolyGF_8u& lambda, PolyGF_8u& omega, const PolyGF_8u& s, const RSDecodeContext_8u& rs) {
+void berlekampMassey(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& gamma, const PolyGF_8u& s,
+                     const ErasureList& erasures, const RSDecodeContext_8u& rs) {
+  lambda.coeffs[0] = 1;
+  lambda.degree = 0;
+  if (erasures.count != 0) {
+    rsMulErasureFactors(lambda, erasures);
+    std::memcpy(gamma.coeffs, lambda.coeffs, static_cast<std::size_t>(lambda.degree) + 1);
+    gamma.degree = lambda.degree;
+  }
   const PipelineLogs logs(rs);
   rsBerlekampMassey(lambda, omega, s, rsParity(rs), logs.domain());
 }
@@ -81,8 +90,16 @@ bool correctionsCancelSyndromes(WorkAreas& areas, std::int32_t count, const RSDe
                                       rs.field->logTable[rs.rootTable[0]], *rs.field);
 }
 
-constexpr CorrectionSteps kByteWiseSteps{mulErasureFactors, berlekampMassey, euclid, chienOnCode, forneyValues,
-                                         correctionsCancelSyndromes};
+void divideByErasureLocator(PolyGF_8u& sigma, const PolyGF_8u& lambda, const PolyGF_8u& gamma,
+                            const RSDecodeContext_8u&) {
+  alignas(16) std::array<std::uint8_t, 256 + 32> remainderSlots{};
+  PolyGF_8u remainder = polyView(sigma.field, remainderSlots.data(), 256, 0);
+  polyDivKernel(sigma, remainder, lambda, gamma);
+}
+
+constexpr CorrectionSteps kByteWiseSteps{mulErasureFactors, berlekampMassey,           euclid,
+                                         chienOnCode,       forneyValues,              correctionsCancelSyndromes,
+                                         divideByErasureLocator};
 
 // 1 + S_1 x + ... + S_p x^p, normalised.
 void computeSyndromePolynomial(PolyGF_8u& s, const std::uint8_t* codeword, const RSDecodeContext_8u& rs) {

@@ -127,7 +127,36 @@ struct CompositeKernels {
   // poly[0]). poly must be zero from len up to al(len + 2), so that the
   // product's two top coefficients come out. Aligned.
   void (*compositeMulQuadratic)(std::uint8_t* poly, std::int32_t len, std::uint8_t a, std::uint8_t b);
+
+  // The Berlekamp-Massey iterations j = rho + 1 .. last, the register length
+  // starting at rho, on polynomials of at most 16 groups coefficients past
+  // their constant terms (1 <= groups <= kCompositeIterationGroups, last <=
+  // 16 groups). rows holds four of them, 16 groups bytes each, coefficient
+  // i + 1 at byte i: the locator Lambda and its product PL with the
+  // syndrome polynomial, whose constant terms are 1, then the correction B
+  // and its product PB, whose constant terms are 0. Iteration j reads the
+  // discrepancy Delta = PL_j; unless it is zero, Lambda += Delta B and
+  // PL += Delta PB, and when 2 L < j + rho (L the length), B := Lambda /
+  // Delta and PB := PL / Delta with the values before the update, and
+  // L := j + rho - L. Then B and PB are multiplied by x. Coefficients past
+  // the rows are dropped. Any alignment.
+  void (*compositeBerlekampMasseyIterations)(std::uint8_t* rows, std::int32_t groups, std::int32_t rho,
+                                             std::int32_t last);
+
+  // Each of rowCount rows (1 or 2) of 16 groups bytes, one after the other,
+  // := row (1 + factors[0] x) (1 + factors[1] x) ... for count factors,
+  // coefficient i + 1 of each step being row[i + 1] + f row[i] with the old
+  // values; what moves past a row's last group is dropped. 1 <= groups <=
+  // kCompositeFactorGroups. Any alignment.
+  void (*compositeMulFactors)(std::uint8_t* rows, std::int32_t groups, std::int32_t rowCount,
+                              const std::uint8_t* factors, std::int32_t count);
 };
+
+// The most groups that compositeMulFactors takes.
+inline constexpr std::int32_t kCompositeFactorGroups = 5;
+
+// The most groups that compositeBerlekampMasseyIterations takes.
+inline constexpr std::int32_t kCompositeIterationGroups = 4;
 
 extern const CompositeKernels compositeKernelsScalar;
 extern const CompositeKernels compositeKernelsSsse3;

@@ -158,6 +158,17 @@ VOKS_TARGET_AVX2 void berlekampMasseyRows(std::uint8_t* next, const std::uint8_t
   if (Rescale) storeGroup(correction + i, mulByTables(c, byInverse));
 }
 
+// dst += c src over the groups of count, two per register, then a last odd
+// one in a half.
+VOKS_TARGET_AVX2 void scaleAddRows(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count,
+                                   const WideTables& byC) {
+  const auto bytes = 16 * static_cast<std::size_t>(compositeGroups(count));
+  std::size_t i = 0;
+  for (; i + 32 <= bytes; i += 32)
+    storeWide(dst + i, _mm256_xor_si256(loadWide(dst + i), mulByTables(loadWide(src + i), byC)));
+  if (i < bytes) storeGroup(dst + i, _mm256_xor_si256(loadGroup(dst + i), mulByTables(loadGroup(src + i), byC)));
+}
+
 // Terms pairs of the power sums, one pair per register (the last pair
 // may be a single term); the pass adds the sum of their lanes into each group
 // once.
@@ -445,6 +456,11 @@ VOKS_TARGET_AVX2 void avx2CompositePowerSums(std::uint8_t* dst, std::int32_t gro
   std::int32_t t = 0;
   for (; terms - t >= 8; t += 8) powerSumsPass<4>(dst, groups, initial + 16 * t, steps + t, 8);
   if (t < terms) kPasses[(terms - t - 1) / 2](dst, groups, initial + 16 * t, steps + t, terms - t);
+}
+
+VOKS_TARGET_AVX2 void avx2CompositeScaleAdd(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count,
+                                            std::uint8_t c) {
+  scaleAddRows(dst, src, count, broadcastTablesOf(c));
 }
 
 VOKS_TARGET_AVX2 void avx2CompositeBerlekampMasseyStep(std::uint8_t* next, const std::uint8_t* current,

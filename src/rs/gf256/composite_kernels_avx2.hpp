@@ -23,6 +23,7 @@ void avx2CompositeWordSyndromes(std::uint8_t* dst, const std::uint8_t* word, std
                                 const std::uint8_t* nibbleImages, const std::uint8_t* roots, std::int32_t count);
 void avx2CompositePowerSums(std::uint8_t* dst, std::int32_t groups, const std::uint8_t* initial,
                             const std::uint8_t* steps, std::int32_t terms);
+void avx2CompositeScaleAdd(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count, std::uint8_t c);
 void avx2CompositeBerlekampMasseyStep(std::uint8_t* next, const std::uint8_t* current, std::uint8_t* correction,
                                       std::int32_t count, std::uint8_t delta, std::uint8_t inverse);
 

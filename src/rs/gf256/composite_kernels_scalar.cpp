@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "rs/gf256/composite_arithmetic.hpp"
+#include "rs/gf256/composite_berlekamp_massey.hpp"
 #include "rs/gf256/composite_kernels.hpp"
 
 namespace voks {
@@ -111,6 +112,16 @@ void mulQuadratic(std::uint8_t* poly, std::int32_t len, std::uint8_t a, std::uin
   }
 }
 
+void mulFactors(std::uint8_t* rows, std::int32_t groups, std::int32_t rowCount, const std::uint8_t* factors,
+                std::int32_t count) {
+  const std::size_t size = 16 * static_cast<std::size_t>(groups);
+  for (std::uint8_t* row = rows; row < rows + size * static_cast<std::size_t>(rowCount); row += size)
+    for (std::int32_t f = 0; f < count; ++f) {
+      const CompositeScalarTables tables = compositeScalarTablesOf(factors[f]);
+      for (std::size_t i = size - 1; i > 0; --i) row[i] ^= compositeMulByTables(row[i - 1], tables);
+    }
+}
+
 // Horner's rule at each point, recovered from its multiplier form (the
 // logarithms of its two nibbles).
 void syndromes(std::uint8_t* dst, const std::uint8_t* received, std::int32_t n, const std::uint8_t*,
@@ -179,9 +190,23 @@ void geometricRowSums(std::uint8_t* sums, std::int32_t rows, const std::uint8_t*
 
 }  // namespace
 
-const CompositeKernels compositeKernelsScalar{CpuLevel::scalar, convert,        multiplierForm,   eval16,
-                                              evalGroups,       evalPair,       syndromes,        wordSyndromes,
-                                              powerSums,        geometricLanes, geometricRowSums, berlekampMasseyStep,
-                                              scaleAdd,         polyMul,        mulLinear,        mulQuadratic};
+const CompositeKernels compositeKernelsScalar{CpuLevel::scalar,
+                                              convert,
+                                              multiplierForm,
+                                              eval16,
+                                              evalGroups,
+                                              evalPair,
+                                              syndromes,
+                                              wordSyndromes,
+                                              powerSums,
+                                              geometricLanes,
+                                              geometricRowSums,
+                                              berlekampMasseyStep,
+                                              scaleAdd,
+                                              polyMul,
+                                              mulLinear,
+                                              mulQuadratic,
+                                              scalarCompositeBerlekampMasseyIterations,
+                                              mulFactors};
 
 }  // namespace voks

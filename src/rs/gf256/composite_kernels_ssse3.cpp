@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
+#include "rs/gf256/composite_berlekamp_massey.hpp"
 #include "rs/gf256/composite_kernels.hpp"
 #include "rs/gf256/composite_kernels_avx2.hpp"
 #include "rs/gf256/composite_scalar_tables.hpp"
@@ -274,6 +276,40 @@ VOKS_TARGET_SSSE3 void mulQuadratic(std::uint8_t* poly, std::int32_t len, std::u
   }
 }
 
+// The rows in registers for all the factors: each group is combined with
+// itself moved up one byte, the lowest byte taking the top byte of the group
+// below as it was before the factor.
+template <int Groups, int Rows>
+VOKS_TARGET_SSSE3 void mulFactorsInRegisters(std::uint8_t* rows, const std::uint8_t* factors, std::int32_t count) {
+  Vec v[Rows][Groups];
+  for (int r = 0; r < Rows; ++r)
+    for (int k = 0; k < Groups; ++k) v[r][k] = loadAnywhere(rows + 16 * (Groups * r + k));
+  for (std::int32_t f = 0; f < count; ++f) {
+    const ScalarTables t = scalarTablesOf(factors[f]);
+    for (int r = 0; r < Rows; ++r) {
+      for (int k = Groups - 1; k > 0; --k)
+        v[r][k] = _mm_xor_si128(v[r][k], mulByTables(_mm_alignr_epi8(v[r][k], v[r][k - 1], 15), t));
+      v[r][0] = _mm_xor_si128(v[r][0], mulByTables(_mm_slli_si128(v[r][0], 1), t));
+    }
+  }
+  for (int r = 0; r < Rows; ++r)
+    for (int k = 0; k < Groups; ++k) storeAnywhere(rows + 16 * (Groups * r + k), v[r][k]);
+}
+
+using MulFactors = void (*)(std::uint8_t*, const std::uint8_t*, std::int32_t);
+
+template <int Rows, int... G>
+constexpr std::array<MulFactors, sizeof...(G)> mulFactorsByGroups(std::integer_sequence<int, G...>) {
+  return {&mulFactorsInRegisters<G + 1, Rows>...};
+}
+
+VOKS_TARGET_SSSE3 void mulFactors(std::uint8_t* rows, std::int32_t groups, std::int32_t rowCount,
+                                  const std::uint8_t* factors, std::int32_t count) {
+  static constexpr auto kOneRow = mulFactorsByGroups<1>(std::make_integer_sequence<int, kCompositeFactorGroups>{});
+  static constexpr auto kTwoRows = mulFactorsByGroups<2>(std::make_integer_sequence<int, kCompositeFactorGroups>{});
+  (rowCount == 1 ? kOneRow : kTwoRows)[static_cast<std::size_t>(groups - 1)](rows, factors, count);
+}
+
 // Syndromes by blocks. With R cut into blocks of 16 consecutive
 // coefficients, R(z) = sum over lanes l of z^l A_l(z), A_l the lane sums
 // sum over blocks b of R[16 b + l] (z^16)^b. Horner's rule over the blocks
@@ -476,10 +512,24 @@ void ssse3WordRootPowers(std::uint8_t* rows, const std::uint8_t* roots, std::int
   wordRootPowers(rows, roots, count, {loadAligned(nibbleImages), loadAligned(nibbleImages + 16)});
 }
 
-constexpr CompositeKernels kSsse3Kernels{CpuLevel::ssse3, convert,        multiplierForm,   eval16,
-                                         evalGroups,      evalPair,       syndromes,        wordSyndromes,
-                                         powerSums,       geometricLanes, geometricRowSums, berlekampMasseyStep,
-                                         scaleAdd,        polyMul,        mulLinear,        mulQuadratic};
+constexpr CompositeKernels kSsse3Kernels{CpuLevel::ssse3,
+                                         convert,
+                                         multiplierForm,
+                                         eval16,
+                                         evalGroups,
+                                         evalPair,
+                                         syndromes,
+                                         wordSyndromes,
+                                         powerSums,
+                                         geometricLanes,
+                                         geometricRowSums,
+                                         berlekampMasseyStep,
+                                         scaleAdd,
+                                         polyMul,
+                                         mulLinear,
+                                         mulQuadratic,
+                                         ssse3CompositeBerlekampMasseyIterations,
+                                         mulFactors};
 
 // The AVX2 level shares the kernels whose work is one 16-byte group at a
 // time or too short for wider registers to pay.
@@ -493,6 +543,9 @@ constexpr CompositeKernels avx2Kernels() {
   kernels.compositeGeometricLanes = avx2CompositeGeometricLanes;
   kernels.compositeGeometricRowSums = avx2CompositeGeometricRowSums;
   kernels.compositeBerlekampMasseyStep = avx2CompositeBerlekampMasseyStep;
+  kernels.compositeScaleAdd = avx2CompositeScaleAdd;
+  kernels.compositeMulFactors = avx2CompositeMulFactors;
+  kernels.compositeBerlekampMasseyIterations = avx2CompositeBerlekampMasseyIterations;
   return kernels;
 }
 

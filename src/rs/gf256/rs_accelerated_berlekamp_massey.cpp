@@ -5,17 +5,22 @@
 // Lambda_i S_(j-i), is simply coefficient j of PL: no sum per iteration.
 // At the end PL is the evaluator Lambda (1 + S) mod x^(p+1) itself.
 //
-// Each polynomial and its product form one row: the polynomial's slots,
-// al(p + 3) of them, then the product's al(p + 1). A row is updated as a
-// whole by one kernel call, which builds the tables of its two scalars
-// once for both halves. Lambda and B stay zero above their degrees (at most
-// p + 1) within their slots, and the product's bytes above x^p are never
-// read, so no part of a row needs clearing.
+// Up to 16 kCompositeIterationGroups parity symbols, one kernel call runs
+// every iteration with the four polynomials in registers, each without its
+// constant term (1 for Lambda and PL, 0 for B and PB), so that p
+// coefficients fill whole groups. Another call before it multiplies 1 and s
+// by the erasure factors, giving the starting Lambda = Gamma and PL.
 //
-// B's row lives at a moving start: multiplying B and PB by x lowers the
-// start by one and puts a zero there. B's top slot, zero, then becomes
-// PB's constant term, which x PB has zero too. The row starts 256 bytes
-// in, and at most p <= 254 shifts follow.
+// Beyond, each polynomial and its product form one row in memory: the
+// polynomial's slots, al(p + 3) of them, then the product's al(p + 1). A
+// row is updated as a whole by one kernel call per iteration, which builds
+// the tables of its two scalars once for both halves. Lambda and B stay
+// zero above their degrees (at most p + 1) within their slots, and the
+// product's bytes above x^p are never read, so no part of a row needs
+// clearing. B's row lives at a moving start: multiplying B and PB by x
+// lowers the start by one and puts a zero there. B's top slot, zero, then
+// becomes PB's constant term, which x PB has zero too. The row starts 256
+// bytes in, and at most p <= 254 shifts follow.
 #include "rs/gf256/rs_accelerated_berlekamp_massey.hpp"
 
 #include <array>
@@ -24,6 +29,7 @@
 
 #include "rs/decode/rs_decode_sizes.hpp"
 #include "rs/gf256/composite_kernels.hpp"
+#include "rs/gf256/rs_accelerated_erasures.hpp"
 
 namespace voks {
 namespace {
@@ -48,23 +54,75 @@ void copyOut(PolyGF_8u& p, const std::uint8_t* coeffs, std::int32_t slots) {
   p.degree = degree;
 }
 
-}  // namespace
+// p := the constant term 1 and coefficients 1 .. parity from row, normalised.
+void copyOutPastOne(PolyGF_8u& p, const std::uint8_t* row, std::int32_t parity) {
+  p.coeffs[0] = 1;
+  std::memcpy(p.coeffs + 1, row, static_cast<std::size_t>(parity));
+  p.degree = polyTopDegree(p.coeffs, parity);
+}
 
-void rsAcceleratedBerlekampMassey(PolyGF_8u& lambda, PolyGF_8u& omega, const PolyGF_8u& s,
-                                  const RSDecodeContext_8u& rs) {
-  const CompositeKernels& kernels = compositeKernels();
+// s's slots above its degree up to x^p hold zero syndromes, in an array
+// zero past them to the end of their group. Only the bytes that the steps
+// read are set: the array is large for short codes.
+using Syndromes = std::array<std::uint8_t, 256 + 32>;
+
+PolyGF_8u paddedSyndromes(Syndromes& syndromes, const PolyGF_8u& s, std::int32_t parity) {
+  std::memcpy(syndromes.data(), s.coeffs, static_cast<std::size_t>(parity) + 1);
+  std::memset(syndromes.data() + parity + 1, 0, static_cast<std::size_t>(rsAlign16(parity + 1) - parity - 1));
+  return polyView(s.field, syndromes.data(), parity + 1, s.degree);
+}
+
+// Gamma and Gamma s mod x^(p+1), the starting Lambda and PL, come out of
+// one kernel call: each erasure factor multiplies both rows, and the
+// coefficients up to x^p of the product are exact.
+void iterateInRegisters(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& gamma, const PolyGF_8u& s,
+                        const ErasureList& erasures, const RSDecodeContext_8u& rs, const CompositeKernels& kernels) {
+  const std::int32_t parity = rsParity(rs);
+  const std::int32_t rho = erasures.count;
+  const auto startBytes = 16 * static_cast<std::size_t>(compositeGroups(parity + 1));
+  alignas(16) std::array<std::uint8_t, 32 * kCompositeFactorGroups> start{};
+  std::uint8_t* gammaRow = start.data();
+  std::uint8_t* startProduct = gammaRow + startBytes;
+  gammaRow[0] = 1;
+  std::memcpy(startProduct, s.coeffs, static_cast<std::size_t>(parity) + 1);
+  if (rho != 0) {
+    std::array<std::uint8_t, 255> factors;
+    for (std::int32_t i = 0; i < rho; ++i)
+      factors[static_cast<std::size_t>(i)] = rs.compositeExp[erasures.exponents[static_cast<std::size_t>(i)]];
+    kernels.compositeMulFactors(start.data(), compositeGroups(parity + 1), 2, factors.data(), rho);
+    std::memcpy(gamma.coeffs, gammaRow, static_cast<std::size_t>(rho) + 1);
+    gamma.degree = rho;
+  }
+
+  const std::int32_t groups = compositeGroups(parity);
+  const auto size = 16 * static_cast<std::size_t>(groups);
+  alignas(16) std::array<std::uint8_t, 64 * kCompositeIterationGroups> rows{};
+  std::uint8_t* lambdaRow = rows.data();
+  std::uint8_t* productRow = lambdaRow + size;
+  std::uint8_t* correctionRow = productRow + size;
+  std::uint8_t* correctionProductRow = correctionRow + size;
+  // Lambda and PL past their constant terms; B = x Lambda and PB = x PL,
+  // whose coefficient i + 1 is that one's i.
+  std::memcpy(lambdaRow, gammaRow + 1, static_cast<std::size_t>(rho));
+  std::memcpy(productRow, startProduct + 1, size);
+  std::memcpy(correctionRow, gammaRow, size);
+  std::memcpy(correctionProductRow, startProduct, size);
+  kernels.compositeBerlekampMasseyIterations(rows.data(), groups, rho, parity);
+  copyOutPastOne(lambda, lambdaRow, parity);
+  copyOutPastOne(omega, productRow, parity);
+}
+
+// lambda enters as Gamma.
+void iterateInMemory(PolyGF_8u& lambda, PolyGF_8u& omega, const PolyGF_8u& s, const RSDecodeContext_8u& rs,
+                     const CompositeKernels& kernels) {
+  const std::int32_t parity = rsParity(rs);
   const std::uint8_t* exp = rs.compositeExp;
   const std::uint8_t* log = rs.compositeLog;
-  const std::int32_t parity = rs.n - rs.k;
   const std::int32_t rho = lambda.degree;
   const std::int32_t productStart = rsAlign16(parity + 3);
   const std::int32_t rowBytes = productStart + rsAlign16(parity + 1);
-  // s's slots above its degree up to x^p hold zero syndromes. Only the
-  // bytes that the steps read are set: the arrays are large for short codes.
-  alignas(16) std::array<std::uint8_t, 256 + 32> syndromes;
-  std::memcpy(syndromes.data(), s.coeffs, static_cast<std::size_t>(parity) + 1);
-  std::memset(syndromes.data() + parity + 1, 0, static_cast<std::size_t>(rsAlign16(parity + 1) - parity - 1));
-  const PolyGF_8u sPadded = polyView(s.field, syndromes.data(), parity + 1, s.degree);
+  alignas(16) Syndromes syndromes;
+  const PolyGF_8u sPadded = paddedSyndromes(syndromes, s, parity);
 
   alignas(16) Row rows[2];
   std::uint8_t* current = rows[0].data();
@@ -94,6 +152,23 @@ void rsAcceleratedBerlekampMassey(PolyGF_8u& lambda, PolyGF_8u& omega, const Pol
   }
   copyOut(lambda, current, parity + 1);
   copyOut(omega, current + productStart, parity + 1);
+}
+
+}  // namespace
+
+void rsAcceleratedBerlekampMassey(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& gamma, const PolyGF_8u& s,
+                                  const ErasureList& erasures, const RSDecodeContext_8u& rs) {
+  const CompositeKernels& kernels = compositeKernels();
+  if (rsParity(rs) <= 16 * kCompositeIterationGroups) {
+    iterateInRegisters(lambda, omega, gamma, s, erasures, rs, kernels);
+    return;
+  }
+  gamma.coeffs[0] = 1;
+  gamma.degree = 0;
+  rsAcceleratedMulErasureFactors(gamma, erasures, rs);
+  std::memcpy(lambda.coeffs, gamma.coeffs, static_cast<std::size_t>(gamma.degree) + 1);
+  lambda.degree = gamma.degree;
+  iterateInMemory(lambda, omega, s, rs, kernels);
 }
 
 }  // namespace voks

@@ -46,6 +46,7 @@
 #include "rs/gf256/composite_quadratic.hpp"
 #include "rs/gf256/gf256_decoder_tables.hpp"
 #include "rs/gf256/rs_accelerated_encode.hpp"
+#include "rs/gf256/rs_accelerated_erasures.hpp"
 #include "rs/gf256/rs_accelerated_berlekamp_massey.hpp"
 #include "rs/gf256/rs_accelerated_euclid.hpp"
 #include "rs/rs_byte_order.hpp"
@@ -301,36 +302,6 @@ bool correctionsCancelSyndromes(WorkAreas& areas, std::int32_t count, const RSDe
   return allZero(areas.syndromeCopy, parity);
 }
 
-// P := P times the erasures' factors (1 + X x), two at a time as
-// 1 + (X + X') x + X X' x^2 with compositeMulQuadratic and a last odd one
-// with compositeMulLinear, keeping the coefficients up to x^p: the slots
-// past P's degree are cleared up to the end of the group of x^p first, as
-// the kernels need zeros there. Coefficients past x^p come out of the
-// kernels wrong once P reaches degree p, and are never kept.
-void mulErasureFactors(PolyGF_8u& p, const ErasureList& erasures, const RSDecodeContext_8u& rs) {
-  if (erasures.count == 0) return;
-  const CompositeKernels& kernels = compositeKernels();
-  const std::int32_t parity = rsParity(rs);
-  std::int32_t degree = p.degree;
-  std::memset(p.coeffs + degree + 1, 0, static_cast<std::size_t>(rsAlign16(parity + 1) - degree - 1));
-  const auto exponent = [&erasures](std::int32_t i) -> std::uint32_t {
-    return erasures.exponents[static_cast<std::size_t>(i)];
-  };
-  std::int32_t i = 0;
-  for (; i + 1 < erasures.count; i += 2) {
-    const std::uint8_t x = rs.compositeExp[exponent(i)], y = rs.compositeExp[exponent(i + 1)];
-    const std::uint8_t product = rs.compositeExp[(exponent(i) + exponent(i + 1)) % 255u];
-    kernels.compositeMulQuadratic(p.coeffs, degree + 1, static_cast<std::uint8_t>(x ^ y), product);
-    degree = std::min(degree + 2, parity);
-  }
-  if (i < erasures.count) {
-    kernels.compositeMulLinear(p.coeffs, degree + 1, rs.compositeExp[exponent(i)]);
-    degree = std::min(degree + 1, parity);
-  }
-  p.degree = degree;
-  polyNormalise(p);
-}
-
 // p at beta^logY, logY <= 255, by Horner's rule on logarithms.
 std::uint8_t evaluateByLogs(const PolyGF_8u& p, std::uint32_t logY, const RSDecodeContext_8u& rs) {
   std::uint8_t value = p.coeffs[p.degree];
@@ -385,9 +356,9 @@ bool forneyValues(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u
   return true;
 }
 
-constexpr CorrectionSteps kCompositeSteps{mulErasureFactors, rsAcceleratedBerlekampMassey, rsAcceleratedEuclid,
-                                          chienOnCode,       forneyValues,
-                                          correctionsCancelSyndromes};
+constexpr CorrectionSteps kCompositeSteps{
+    rsAcceleratedMulErasureFactors, rsAcceleratedBerlekampMassey,       rsAcceleratedEuclid, chienOnCode, forneyValues,
+    correctionsCancelSyndromes,     rsAcceleratedDivideByErasureLocator};
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // The Euclidean solver of the vector path: the divisions and Bezout updates
-// of the byte-wise solver, each quotient digit's product with the divisor
-// and each Bezout product 16 coefficients per step.
+// of the byte-wise solver, each quotient digit's products with the divisor
+// and with the Bezout factor 16 coefficients per step, in one kernel call.
 #pragma once
 
 #include <cstdint>

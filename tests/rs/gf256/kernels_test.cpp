@@ -290,6 +290,114 @@ TEST_F(CompositeKernelsTest, BerlekampMasseyStepUpdatesBothRows) {
     }
 }
 
+// One or two rows of every width, by no factor, one, and more factors than
+// the rows have coefficients, zero and one among them.
+TEST_F(CompositeKernelsTest, MulFactorsMultipliesEachRowByEveryFactor) {
+  for (std::int32_t groups = 1; groups <= voks::kCompositeFactorGroups; ++groups)
+    for (std::int32_t rowCount : {1, 2})
+      for (std::int32_t count : {0, 1, 2, 7, 33, 90}) {
+        const auto size = 16 * static_cast<std::size_t>(groups);
+        const Bytes rows = bytes(size * static_cast<std::size_t>(rowCount), Data::random);
+        Bytes factors = bytes(static_cast<std::size_t>(count), Data::random);
+        if (count > 2) {
+          factors[1] = 0;
+          factors[2] = 1;
+        }
+        Bytes product = rows;
+        for (std::size_t row = 0; row < product.size(); row += size)
+          for (const std::uint8_t f : factors)
+            for (std::size_t i = size - 1; i > 0; --i) product[row + i] ^= compositeMulSlow(f, product[row + i - 1]);
+        for (const CompositeKernels* kernels : levels())
+          for (std::size_t offset : {0u, 1u, 7u, 15u}) {
+            SCOPED_TRACE(levelName(*kernels) + " groups " + std::to_string(groups) + " rows " +
+                         std::to_string(rowCount) + " factors " + std::to_string(count) + " offset " +
+                         std::to_string(offset));
+            Block block(offset + rows.size());
+            block.put(offset, rows);
+            Bytes expected = block.window();
+            std::copy(product.begin(), product.end(), expected.begin() + static_cast<std::ptrdiff_t>(kGuard + offset));
+            kernels->compositeMulFactors(block.at(offset), groups, rowCount, factors.data(), count);
+            ASSERT_EQ(block.window(), expected);
+          }
+      }
+}
+
+// The iterations from their definition on whole polynomials, constant terms
+// included: four of size + 1 coefficients.
+struct IterationRows {
+  Bytes lambda, product, correction, correctionProduct;
+};
+
+std::uint8_t compositeInverseSlow(std::uint8_t c) {
+  for (unsigned d = 1; d < 256; ++d)
+    if (compositeMulSlow(c, static_cast<std::uint8_t>(d)) == 1) return static_cast<std::uint8_t>(d);
+  return 0;
+}
+
+void iterateSlow(IterationRows& r, std::int32_t rho, std::int32_t last) {
+  std::int32_t length = rho;
+  for (std::int32_t j = rho + 1; j <= last; ++j) {
+    const std::uint8_t delta = r.product[static_cast<std::size_t>(j)];
+    const IterationRows old = r;
+    for (std::size_t i = 0; i < r.lambda.size(); ++i) {
+      r.lambda[i] ^= compositeMulSlow(delta, old.correction[i]);
+      r.product[i] ^= compositeMulSlow(delta, old.correctionProduct[i]);
+    }
+    if (delta != 0 && 2 * length < j + rho) {
+      for (std::size_t i = 0; i < r.lambda.size(); ++i) {
+        r.correction[i] = compositeMulSlow(compositeInverseSlow(delta), old.lambda[i]);
+        r.correctionProduct[i] = compositeMulSlow(compositeInverseSlow(delta), old.product[i]);
+      }
+      length = j + rho - length;
+    }
+    for (Bytes* poly : {&r.correction, &r.correctionProduct}) {
+      poly->insert(poly->begin(), 0);
+      poly->pop_back();
+    }
+  }
+}
+
+// Random rows with zero discrepancies among them, so that every branch is
+// taken: no update, an update that keeps the length, and a length change
+// (ties 2 L = j + rho included), from every starting length; the kernel's
+// rows lie at every alignment between guard bytes.
+TEST_F(CompositeKernelsTest, BerlekampMasseyIterationsFollowTheirDefinition) {
+  for (std::int32_t groups = 1; groups <= voks::kCompositeIterationGroups; ++groups) {
+    const auto size = 16 * static_cast<std::size_t>(groups);
+    for (std::int32_t last : {1, 7, 16 * groups - 1, 16 * groups})
+      for (std::int32_t rho : {0, 1, 2, last / 2, last - 1, last})
+        for (int trial = 0; trial < 4; ++trial) {
+          IterationRows start{bytes(size + 1, Data::random), bytes(size + 1, Data::random),
+                              bytes(size + 1, Data::random), bytes(size + 1, Data::random)};
+          start.lambda[0] = start.product[0] = 1;
+          start.correction[0] = start.correctionProduct[0] = 0;
+          for (std::size_t i = 1; i <= size; i += 3 + static_cast<std::size_t>(trial)) start.product[i] = 0;
+          IterationRows expected = start;
+          iterateSlow(expected, rho, last);
+          Bytes row;
+          for (const Bytes* poly : {&start.lambda, &start.product, &start.correction, &start.correctionProduct})
+            row.insert(row.end(), poly->begin() + 1, poly->end());
+          Bytes expectedRow;
+          for (const Bytes* poly :
+               {&expected.lambda, &expected.product, &expected.correction, &expected.correctionProduct})
+            expectedRow.insert(expectedRow.end(), poly->begin() + 1, poly->end());
+          for (const CompositeKernels* kernels : levels())
+            for (std::size_t offset : {0u, 1u, 7u, 15u}) {
+              SCOPED_TRACE(levelName(*kernels) + " groups " + std::to_string(groups) + " last " +
+                           std::to_string(last) + " rho " + std::to_string(rho) + " offset " +
+                           std::to_string(offset));
+              Block block(offset + row.size());
+              block.put(offset, row);
+              Bytes window = block.window();
+              std::copy(expectedRow.begin(), expectedRow.end(),
+                        window.begin() + static_cast<std::ptrdiff_t>(kGuard + offset));
+              kernels->compositeBerlekampMasseyIterations(block.at(offset), groups, rho, last);
+              ASSERT_EQ(block.window(), window);
+            }
+        }
+  }
+}
+
 // The destination holds random bytes beforehand: the cleared part must come
 // out as the product, and bytes past it, which only receive zero products,
 // unchanged.
