@@ -19,7 +19,7 @@ namespace {
 void parityOf(std::uint8_t* parity, const std::uint8_t* message, const RSEncodeContext_8u& rs) {
   const std::int32_t k = rs.k;
   const Gf256CatalogRow* row = gf256FindCatalogRow(rs.field->generator);
-  if (row != nullptr) return rsAcceleratedParityOf(parity, message, k, *rs.genPoly, *row, cpuLevelInUse());
+  if (row != nullptr) return rsAcceleratedParityOf(parity, message, k, *rs.genPoly, row->nibbleImages, cpuLevelInUse());
   rsParityOf(parity, message, k, *rs.genPoly);
 }
 

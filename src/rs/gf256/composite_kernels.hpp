@@ -63,6 +63,17 @@ struct CompositeKernels {
                              const std::uint8_t* blockMultipliers, const std::uint8_t* rootMultipliers,
                              std::int32_t count);
 
+  // dst[j] = the polynomial of the word (n >= 1 field bytes, the highest
+  // power first, as a codeword lies) at z_j = phi(roots[j]) for j < count
+  // (1 .. 255), and zero for the rest of the groups that count touches.
+  // phi, the change to the composite representation, is given by
+  // nibbleImages (32 bytes: phi of the 16 values of a low nibble, then of a
+  // high one). roots (field bytes) and nibbleImages are aligned, roots
+  // readable over the groups that count touches; the word is read only
+  // within its n bytes and may lie anywhere, as may dst.
+  void (*compositeWordSyndromes)(std::uint8_t* dst, const std::uint8_t* word, std::int32_t n,
+                                 const std::uint8_t* nibbleImages, const std::uint8_t* roots, std::int32_t count);
+
   // Sums of geometric terms, 16 consecutive exponents per group: for each
   // lane l of each group g < groups, dst[16 g + l] += the sum over the
   // terms t of initial[16 t + l] steps[t]^g. initial is aligned; dst

@@ -87,6 +87,49 @@ VOKS_TARGET_AVX2 void laneSumsOfRoots(std::uint8_t* laneSums, const std::uint8_t
   if (live < 16) std::memset(laneSums + 16 * live, 0, static_cast<std::size_t>(16 * (16 - live)));
 }
 
+// The syndromes of a word as it lies (see the SSSE3 kernel), two roots per
+// register, each half with its own tables, the block in both halves.
+
+VOKS_TARGET_AVX2 Half wordHead(const std::uint8_t* word, std::int32_t n, std::int32_t head) {
+  if (n >= 16) return _mm_shuffle_epi8(loadHalfAnywhere(word), loadHalfAnywhere(compositeHeadShuffle.data() + head));
+  alignas(16) std::uint8_t first[16] = {};
+  std::memcpy(first + 16 - head, word, static_cast<std::size_t>(head));
+  return loadHalf(first);
+}
+
+template <int Pairs>
+[[gnu::always_inline]] VOKS_TARGET_AVX2 inline void addWordBlock(Wide (&sums)[Pairs], const WideTables (&step)[Pairs],
+                                                                 const WideTables& phi, Half bytes) {
+  const Wide block = mulByTables(bothHalves(bytes), phi);
+  for (int r = 0; r < Pairs; ++r) sums[r] = _mm256_xor_si256(mulByTables(sums[r], step[r]), block);
+}
+
+// Roots 0 .. roots - 1 of rootPowers, in Pairs registers.
+template <int Pairs>
+VOKS_TARGET_AVX2 void wordSyndromesPass(std::uint8_t* values, const std::uint8_t* word, std::int32_t n,
+                                        const WideTables& phi, const std::uint8_t* rootPowers, std::int32_t roots) {
+  WideTables step[Pairs];
+  Wide sums[Pairs];
+  for (int r = 0; r < Pairs; ++r) {
+    step[r] = tablesOf(rootPowers[2 * r], rootPowers[2 * r + 1]);
+    sums[r] = _mm256_setzero_si256();
+  }
+  const std::int32_t head = n % 16;
+  if (head != 0) addWordBlock(sums, step, phi, wordHead(word, n, head));
+  for (std::int32_t i = head; i < n; i += 16) addWordBlock(sums, step, phi, loadHalfAnywhere(word + i));
+  for (int r = 0; r < Pairs; ++r) {
+    Wide v = sums[r];
+    const std::uint8_t* fold = rootPowers + 2 * r;
+    constexpr std::size_t kRow = kWordRootPowerRow;
+    v = _mm256_xor_si256(v, _mm256_slli_si256(mulByTables(v, tablesOf(fold[kRow], fold[kRow + 1])), 8));
+    v = _mm256_xor_si256(v, _mm256_slli_si256(mulByTables(v, tablesOf(fold[2 * kRow], fold[2 * kRow + 1])), 4));
+    v = _mm256_xor_si256(v, _mm256_slli_si256(mulByTables(v, tablesOf(fold[3 * kRow], fold[3 * kRow + 1])), 2));
+    v = _mm256_xor_si256(v, _mm256_slli_si256(mulByTables(v, tablesOf(fold[4 * kRow], fold[4 * kRow + 1])), 1));
+    values[2 * r] = static_cast<std::uint8_t>(_mm256_extract_epi8(v, 15));
+    if (2 * r + 1 < roots) values[2 * r + 1] = static_cast<std::uint8_t>(_mm256_extract_epi8(v, 31));
+  }
+}
+
 VOKS_TARGET_AVX2 Wide loadWide(const std::uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const Wide*>(p)); }
 VOKS_TARGET_AVX2 void storeWide(std::uint8_t* p, Wide v) { _mm256_storeu_si256(reinterpret_cast<Wide*>(p), v); }
 
@@ -458,6 +501,25 @@ VOKS_TARGET_AVX2 void avx2CompositeBerlekampMasseyStep(std::uint8_t* next, const
     return;
   }
   berlekampMasseyRows<true>(next, current, correction, count, byDelta, broadcastTablesOf(inverse));
+}
+
+// Eight roots per pass over the word.
+VOKS_TARGET_AVX2 void avx2CompositeWordSyndromes(std::uint8_t* dst, const std::uint8_t* word, std::int32_t n,
+                                                 const std::uint8_t* nibbleImages, const std::uint8_t* roots,
+                                                 std::int32_t count) {
+  using Pass = void (*)(std::uint8_t*, const std::uint8_t*, std::int32_t, const WideTables&, const std::uint8_t*,
+                        std::int32_t);
+  constexpr Pass kPasses[] = {wordSyndromesPass<1>, wordSyndromesPass<2>, wordSyndromesPass<3>,
+                              wordSyndromesPass<4>};
+  const WideTables phi{bothHalves(loadHalf(nibbleImages)), bothHalves(loadHalf(nibbleImages + 16))};
+  alignas(16) std::uint8_t rows[5 * kWordRootPowerRow];
+  ssse3WordRootPowers(rows, roots, count, nibbleImages);
+  alignas(16) std::uint8_t values[256] = {};
+  for (std::int32_t j = 0; j < count; j += 8) {
+    const std::int32_t live = std::min(count - j, 8);
+    kPasses[(live - 1) / 2](values + j, word, n, phi, rows + j, live);
+  }
+  std::memcpy(dst, values, 16 * static_cast<std::size_t>(compositeGroups(count)));
 }
 
 // Two groups of 16 roots per pass: the lane sums of group g and of group

@@ -136,6 +136,21 @@ void syndromes(std::uint8_t* dst, const std::uint8_t* received, std::int32_t n, 
   }
 }
 
+// Horner's rule over the word at each point, one byte at a time.
+void wordSyndromes(std::uint8_t* dst, const std::uint8_t* word, std::int32_t n, const std::uint8_t* nibbleImages,
+                   const std::uint8_t* roots, std::int32_t count) {
+  const auto phi = [nibbleImages](std::uint8_t c) {
+    return static_cast<std::uint8_t>(nibbleImages[lowNibble(c)] ^ nibbleImages[16 + highNibble(c)]);
+  };
+  std::memset(dst, 0, groupBytes(count));
+  for (std::int32_t j = 0; j < count; ++j) {
+    const std::uint8_t point = phi(roots[j]);
+    std::uint8_t value = 0;
+    for (std::int32_t i = 0; i < n; ++i) value = compositeMul(value, point) ^ phi(word[i]);
+    dst[j] = value;
+  }
+}
+
 void powerSums(std::uint8_t* dst, std::int32_t groups, const std::uint8_t* initial, const std::uint8_t* steps,
                std::int32_t terms) {
   for (std::int32_t t = 0; t < terms; ++t) {
@@ -173,10 +188,23 @@ void geometricLanes(std::uint8_t* lanes, const std::uint8_t* scalars, std::int32
 
 }  // namespace
 
-const CompositeKernels compositeKernelsScalar{CpuLevel::scalar, convert,          multiplierForm,      eval16,
-                                              evalGroups,       evalPair,         syndromes,           powerSums,
-                                              zeroMasks,        geometricLanes,   berlekampMasseyStep, scaleAdd,
-                                              polyMul,          mulLinear,        mulQuadratic,
-                                              scalarCompositeBerlekampMasseyIterations, mulFactors};
+const CompositeKernels compositeKernelsScalar{CpuLevel::scalar,
+                                              convert,
+                                              multiplierForm,
+                                              eval16,
+                                              evalGroups,
+                                              evalPair,
+                                              syndromes,
+                                              wordSyndromes,
+                                              powerSums,
+                                              zeroMasks,
+                                              geometricLanes,
+                                              berlekampMasseyStep,
+                                              scaleAdd,
+                                              polyMul,
+                                              mulLinear,
+                                              mulQuadratic,
+                                              scalarCompositeBerlekampMasseyIterations,
+                                              mulFactors};
 
 }  // namespace voks

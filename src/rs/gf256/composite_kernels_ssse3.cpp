@@ -371,6 +371,86 @@ VOKS_TARGET_SSSE3 void syndromes(std::uint8_t* dst, const std::uint8_t* received
   }
 }
 
+// Syndromes of a word as it lies, highest power first: Horner's rule over
+// its blocks of 16 bytes with the lane-uniform multiplier z^16 leaves lane l
+// with the sum A_l of the coefficients whose powers are 15 - l modulo 16,
+// (z^16)-weighted, so R(z) = sum over l of z^(15 - l) A_l. A first partial
+// block takes the top lanes, zeros (leading zero coefficients) below. The
+// lanes fold in four halvings: the upper half plus z^8 times the lower half
+// moved up keeps those weights on lanes 8 .. 15, and so on with z^4, z^2 and
+// z, leaving R(z) in lane 15. Up to four roots per pass over the word.
+
+// The first head (1 .. 15) bytes of the word at the top of a block: read in
+// one load that stays inside a word of a block or more.
+VOKS_TARGET_SSSE3 Vec wordHead(const std::uint8_t* word, std::int32_t n, std::int32_t head) {
+  if (n >= 16) return lookUp(loadAnywhere(word), loadAnywhere(compositeHeadShuffle.data() + head));
+  alignas(16) std::uint8_t first[16] = {};
+  std::memcpy(first + 16 - head, word, static_cast<std::size_t>(head));
+  return loadAligned(first);
+}
+
+VOKS_TARGET_SSSE3 Vec applyImages(const NibbleImages& map, Vec v) {
+  return _mm_xor_si128(lookUp(map.low, lowNibbles(v)), lookUp(map.high, highNibbles(v)));
+}
+
+template <int Roots>
+[[gnu::always_inline]] VOKS_TARGET_SSSE3 inline void addWordBlock(Vec (&sums)[Roots], const ScalarTables (&step)[Roots],
+                                                                  const NibbleImages& phi, Vec bytes) {
+  const Vec block = applyImages(phi, bytes);
+  for (int r = 0; r < Roots; ++r) sums[r] = _mm_xor_si128(mulByTables(sums[r], step[r]), block);
+}
+
+template <int Roots>
+VOKS_TARGET_SSSE3 void wordSyndromesPass(std::uint8_t* values, const std::uint8_t* word, std::int32_t n,
+                                         const NibbleImages& phi, const std::uint8_t* rootPowers) {
+  ScalarTables step[Roots];
+  Vec sums[Roots];
+  for (int r = 0; r < Roots; ++r) {
+    step[r] = scalarTablesOf(rootPowers[r]);
+    sums[r] = _mm_setzero_si128();
+  }
+  const std::int32_t head = n % 16;
+  if (head != 0) addWordBlock(sums, step, phi, wordHead(word, n, head));
+  for (std::int32_t i = head; i < n; i += 16) addWordBlock(sums, step, phi, loadAnywhere(word + i));
+  for (int r = 0; r < Roots; ++r) {
+    Vec v = sums[r];
+    const std::uint8_t* fold = rootPowers + r;
+    constexpr std::size_t kRow = kWordRootPowerRow;
+    v = _mm_xor_si128(v, _mm_slli_si128(mulByTables(v, scalarTablesOf(fold[kRow])), 8));
+    v = _mm_xor_si128(v, _mm_slli_si128(mulByTables(v, scalarTablesOf(fold[2 * kRow])), 4));
+    v = _mm_xor_si128(v, _mm_slli_si128(mulByTables(v, scalarTablesOf(fold[3 * kRow])), 2));
+    v = _mm_xor_si128(v, _mm_slli_si128(mulByTables(v, scalarTablesOf(fold[4 * kRow])), 1));
+    values[r] = static_cast<std::uint8_t>(_mm_extract_epi16(v, 7) >> 8);
+  }
+}
+
+// Row e of rows (kWordRootPowerRow bytes each) := z_j^(16 >> e) at byte j,
+// z_j = phi(roots[j]), over the groups that count touches: z in the last
+// row, each row up the square of the one below.
+VOKS_TARGET_SSSE3 void wordRootPowers(std::uint8_t* rows, const std::uint8_t* roots, std::int32_t count,
+                                      const NibbleImages& phi) {
+  const NibbleImages square{loadAligned(compositeSquareImages.data()), loadAligned(compositeSquareImages.data() + 16)};
+  for (std::size_t i = 0; i < groupBytes(count); i += 16) {
+    Vec power = applyImages(phi, loadAligned(roots + i));
+    for (int e = 4; e >= 0; --e, power = applyImages(square, power))
+      storeAligned(rows + kWordRootPowerRow * static_cast<std::size_t>(e) + i, power);
+  }
+}
+
+VOKS_TARGET_SSSE3 void wordSyndromes(std::uint8_t* dst, const std::uint8_t* word, std::int32_t n,
+                                     const std::uint8_t* nibbleImages, const std::uint8_t* roots, std::int32_t count) {
+  using Pass = void (*)(std::uint8_t*, const std::uint8_t*, std::int32_t, const NibbleImages&, const std::uint8_t*);
+  constexpr Pass kPasses[] = {wordSyndromesPass<1>, wordSyndromesPass<2>, wordSyndromesPass<3>,
+                              wordSyndromesPass<4>};
+  const NibbleImages phi{loadAligned(nibbleImages), loadAligned(nibbleImages + 16)};
+  alignas(16) std::uint8_t rows[5 * kWordRootPowerRow];
+  wordRootPowers(rows, roots, count, phi);
+  alignas(16) std::uint8_t values[256] = {};
+  for (std::int32_t j = 0; j < count; j += 4)
+    kPasses[std::min(count - j, 4) - 1](values + j, word, n, phi, rows + j);
+  std::memcpy(dst, values, groupBytes(count));
+}
+
 // One term at a time, its 16 lanes kept in a register and stepped by the
 // lane-uniform multiplier from group to group.
 VOKS_TARGET_SSSE3 void powerSums(std::uint8_t* dst, std::int32_t groups, const std::uint8_t* initial,
@@ -412,11 +492,29 @@ void ssse3FoldLaneSums(std::uint8_t* dst, const std::uint8_t* laneSums, const st
   foldLaneSums(dst, laneSums, rootForms);
 }
 
-constexpr CompositeKernels kSsse3Kernels{CpuLevel::ssse3,  convert,          multiplierForm,      eval16,
-                                         evalGroups,       evalPair,         syndromes,           powerSums,
-                                         zeroMasks,        geometricLanes,   berlekampMasseyStep, scaleAdd,
-                                         polyMul,          mulLinear,        mulQuadratic,
-                                         ssse3CompositeBerlekampMasseyIterations, mulFactors};
+void ssse3WordRootPowers(std::uint8_t* rows, const std::uint8_t* roots, std::int32_t count,
+                         const std::uint8_t* nibbleImages) {
+  wordRootPowers(rows, roots, count, {loadAligned(nibbleImages), loadAligned(nibbleImages + 16)});
+}
+
+constexpr CompositeKernels kSsse3Kernels{CpuLevel::ssse3,
+                                         convert,
+                                         multiplierForm,
+                                         eval16,
+                                         evalGroups,
+                                         evalPair,
+                                         syndromes,
+                                         wordSyndromes,
+                                         powerSums,
+                                         zeroMasks,
+                                         geometricLanes,
+                                         berlekampMasseyStep,
+                                         scaleAdd,
+                                         polyMul,
+                                         mulLinear,
+                                         mulQuadratic,
+                                         ssse3CompositeBerlekampMasseyIterations,
+                                         mulFactors};
 
 // The AVX2 level shares the kernels whose work is one 16-byte group at a
 // time or too short for wider registers to pay.
@@ -426,6 +524,7 @@ constexpr CompositeKernels avx2Kernels() {
   kernels.compositeEvalGroups = avx2CompositeEvalGroups;
   kernels.compositeEvalPair = avx2CompositeEvalPair;
   kernels.compositeSyndromes = avx2CompositeSyndromes;
+  kernels.compositeWordSyndromes = avx2CompositeWordSyndromes;
   kernels.compositePowerSums = avx2CompositePowerSums;
   kernels.compositeZeroMasks = avx2CompositeZeroMasks;
   kernels.compositeGeometricLanes = avx2CompositeGeometricLanes;

@@ -29,11 +29,16 @@ struct CompositeParityCode {
                                       // then of the 16 high ones
   const std::uint8_t* fromComposite;  // 32 bytes: the same for the inverse of phi
   const std::uint8_t* powers;         // null, or for p <= kStoredParityPowersMax the powers H_0 .. H_15
-                                      // (16 rows of 32 composite bytes, highest power first, zero from p on)
+                                      // ready-made in kStoredParityPowerBytes, 16-byte aligned: for p <=
+                                      // kStoredPowerNibblesMax the rows the block steps read (see
+                                      // CompositeParityPowers), else 16 rows of 32 composite bytes,
+                                      // highest power first, zero from p on
 };
 
-// The largest p whose powers a caller may pass ready-made, and their bytes.
+// The largest p whose powers a caller may pass ready-made, the largest p
+// for which they are passed in nibble form, and their bytes.
 inline constexpr std::int32_t kStoredParityPowersMax = 32;
+inline constexpr std::int32_t kStoredPowerNibblesMax = 16;
 inline constexpr std::int32_t kStoredParityPowerBytes = 16 * kStoredParityPowersMax;
 
 // parity[0 .. p-1] := x^p m(x) mod g in the field's own bytes, highest power
@@ -45,13 +50,17 @@ void ssse3CompositeParity(std::uint8_t* parity, const std::uint8_t* message, std
 void avx2CompositeParity(std::uint8_t* parity, const std::uint8_t* message, std::int32_t k,
                          const CompositeParityCode& code);
 
-// The nibbles of H_s (see above), in row s: for each chunk of 16
-// coefficients (highest powers first) their 16 low nibbles, then their 16
-// high nibbles; zero from coefficient p to the end of its chunk. The step
-// both levels share before their message loops.
+// The nibbles of H_s (see above), in row s of 32 V bytes for a remainder of
+// V chunks: for each chunk of 16 coefficients (highest powers first) their
+// 16 low nibbles, then their 16 high nibbles; zero from coefficient p to the
+// end of its chunk. The step both levels share before their message loops.
 struct CompositeParityPowers {
-  alignas(32) std::uint8_t nibbles[16][512];
+  alignas(32) std::uint8_t nibbles[16 * 512];
 };
+template <int V>
+constexpr std::int32_t parityPowerRowAt(int s) {
+  return 32 * V * s;
+}
 void ssse3CompositeParityPowers(CompositeParityPowers& powers, const CompositeParityCode& code);
 
 }  // namespace voks

@@ -15,6 +15,10 @@ namespace {
 using Wide = __m256i;
 
 VOKS_PARITY_TARGET Wide loadWide(const std::uint8_t* p) { return _mm256_load_si256(reinterpret_cast<const Wide*>(p)); }
+// Ready-made powers are only 16-byte aligned.
+VOKS_PARITY_TARGET Wide loadWideAnywhere(const std::uint8_t* p) {
+  return _mm256_loadu_si256(reinterpret_cast<const Wide*>(p));
+}
 
 // Keeps the additions into a sum in program order: regrouped into a tree,
 // they hold every product of a block at once and spill registers. (Long
@@ -27,11 +31,25 @@ VOKS_PARITY_TARGET void inOrder(Wide& sum) { asm("" : "+x"(sum)); }
 // The bytes of X come out of two 64-bit halves by independent shifts.
 template <int V>
 VOKS_PARITY_TARGET void addProduct(Wide (&sum)[V], const std::uint64_t (&x)[2], int s,
-                                   const CompositeParityPowers& powers) {
+                                   const std::uint8_t* powers) {
   const Wide tables = loadWide(scalarTablesOf(static_cast<std::uint8_t>(x[s / 8] >> (8 * (s % 8)))));
   for (int v = 0; v < V; ++v) {
-    sum[v] = _mm256_xor_si256(sum[v], _mm256_shuffle_epi8(tables, loadWide(powers.nibbles[s] + 32 * v)));
+    const Wide nibbles = loadWideAnywhere(powers + parityPowerRowAt<V>(s) + 32 * v);
+    sum[v] = _mm256_xor_si256(sum[v], _mm256_shuffle_epi8(tables, nibbles));
     if constexpr (V <= 2) inOrder(sum[v]);
+  }
+}
+
+// Both chunks of a row at once: the low nibbles of both and their high
+// nibbles, then each chunk's two halves brought together.
+VOKS_PARITY_TARGET void splitPowerRows(CompositeParityPowers& powers, const std::uint8_t* rows) {
+  const Wide nibbles = _mm256_set1_epi8(0x0F);
+  for (int s = 0; s < 16; ++s) {
+    const Wide row = loadWideAnywhere(rows + 32 * s);
+    const Wide low = _mm256_and_si256(row, nibbles), high = _mm256_and_si256(_mm256_srli_epi16(row, 4), nibbles);
+    std::uint8_t* out = powers.nibbles + parityPowerRowAt<2>(s);
+    _mm256_store_si256(reinterpret_cast<Wide*>(out), _mm256_permute2x128_si256(low, high, 0x20));
+    _mm256_store_si256(reinterpret_cast<Wide*>(out + 32), _mm256_permute2x128_si256(low, high, 0x31));
   }
 }
 
@@ -41,8 +59,7 @@ VOKS_PARITY_TARGET void addProduct(Wide (&sum)[V], const std::uint64_t (&x)[2], 
 // spreads the 16 products over several sums (short chains of additions, as
 // many as the registers hold).
 template <int V>
-[[gnu::always_inline]] VOKS_PARITY_TARGET inline void addBlock(Vec (&r)[V], Vec block,
-                                                               const CompositeParityPowers& powers,
+[[gnu::always_inline]] VOKS_PARITY_TARGET inline void addBlock(Vec (&r)[V], Vec block, const std::uint8_t* powers,
                                                                const NibbleImages& phi) {
   constexpr int kChains = V == 1 ? 4 : V == 2 ? 2 : 1;
   const Vec top = _mm_xor_si128(apply(phi, block), r[0]);

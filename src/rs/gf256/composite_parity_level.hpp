@@ -44,31 +44,50 @@ const std::uint8_t* scalarTablesOf(std::uint8_t c) {
 // coefficients, highest power first), phi converting the block; inlined
 // into the loop, which keeps its constants in registers.
 template <int V>
-[[gnu::always_inline]] VOKS_PARITY_TARGET inline void addBlock(Vec (&r)[V], Vec block,
-                                                               const CompositeParityPowers& powers,
+[[gnu::always_inline]] VOKS_PARITY_TARGET inline void addBlock(Vec (&r)[V], Vec block, const std::uint8_t* powers,
                                                                const NibbleImages& phi);
+
+// The first head (1 .. 15) message bytes at the top of a block, zeros
+// below. A message of a block or more is read in one load that stays
+// inside it; the shuffle then needs no store to forward.
+VOKS_PARITY_TARGET Vec headBlock(const std::uint8_t* message, std::int32_t k, std::int32_t head) {
+  if (k >= 16) return _mm_shuffle_epi8(loadAnywhere(message), loadAnywhere(compositeHeadShuffle.data() + head));
+  alignas(16) std::uint8_t first[16] = {};
+  std::memcpy(first + 16 - head, message, static_cast<std::size_t>(head));
+  return load(first);
+}
+
+// The V chunks of the remainder, back in the field's bytes: the whole
+// chunks stored directly, the part of the last one that p covers copied.
+template <int V>
+VOKS_PARITY_TARGET void storeParity(std::uint8_t* parity, const Vec (&r)[V], const CompositeParityCode& code) {
+  const NibbleImages inverse = imagesAt(code.fromComposite);
+  for (int v = 0; v + 1 < V; ++v) _mm_storeu_si128(reinterpret_cast<Vec*>(parity + 16 * v), apply(inverse, r[v]));
+  const std::int32_t rest = code.parity - 16 * (V - 1);
+  const Vec last = apply(inverse, r[V - 1]);
+  if (rest == 16) {
+    _mm_storeu_si128(reinterpret_cast<Vec*>(parity + 16 * (V - 1)), last);
+    return;
+  }
+  alignas(16) std::uint8_t out[16];
+  store(out, last);
+  std::memcpy(parity + 16 * (V - 1), out, static_cast<std::size_t>(rest));
+}
 
 template <int V>
 VOKS_PARITY_TARGET void parityOfBlocks(std::uint8_t* parity, const std::uint8_t* message, std::int32_t k,
-                                       const CompositeParityCode& code, const CompositeParityPowers& powers) {
+                                       const CompositeParityCode& code, const std::uint8_t* powers) {
   const NibbleImages phi = imagesAt(code.toComposite);
   Vec r[V];
   for (Vec& v : r) v = _mm_setzero_si128();
   const std::int32_t head = k % 16;
-  if (head != 0) {
-    alignas(16) std::uint8_t first[16] = {};
-    std::memcpy(first + 16 - head, message, static_cast<std::size_t>(head));
-    addBlock(r, load(first), powers, phi);
-  }
+  if (head != 0) addBlock(r, headBlock(message, k, head), powers, phi);
   for (std::int32_t i = head; i < k; i += 16) addBlock(r, loadAnywhere(message + i), powers, phi);
-  const NibbleImages inverse = imagesAt(code.fromComposite);
-  alignas(16) std::uint8_t out[16 * V];
-  for (int v = 0; v < V; ++v) store(out + 16 * v, apply(inverse, r[v]));
-  std::memcpy(parity, out, static_cast<std::size_t>(code.parity));
+  storeParity(parity, r, code);
 }
 
 using ParityOfBlocks = void (*)(std::uint8_t*, const std::uint8_t*, std::int32_t, const CompositeParityCode&,
-                                const CompositeParityPowers&);
+                                const std::uint8_t*);
 
 // parityOfBlocks for V = 1 .. 16, entry V - 1.
 template <int... V>
@@ -76,13 +95,24 @@ constexpr std::array<ParityOfBlocks, sizeof...(V)> parityOfBlocksBySize(std::int
   return {&parityOfBlocks<V + 1>...};
 }
 
-// The whole kernel: the powers, then the blocks with the level's addBlock.
+// The level's split of ready-made powers of two chunks (16 rows of 32
+// composite bytes, see CompositeParityCode) into their nibble rows.
+VOKS_PARITY_TARGET void splitPowerRows(CompositeParityPowers& powers, const std::uint8_t* rows);
+
+// The whole kernel: the powers (used as they come when ready in nibble
+// form), then the blocks with the level's addBlock.
 void parityOfMessage(std::uint8_t* parity, const std::uint8_t* message, std::int32_t k,
                      const CompositeParityCode& code) {
   static constexpr auto kBySize = parityOfBlocksBySize(std::make_integer_sequence<int, 16>{});
+  const ParityOfBlocks blocks = kBySize[static_cast<std::size_t>((code.parity + 15) / 16 - 1)];
+  if (code.powers != nullptr && code.parity <= kStoredPowerNibblesMax)
+    return blocks(parity, message, k, code, code.powers);
   CompositeParityPowers powers;
-  ssse3CompositeParityPowers(powers, code);
-  kBySize[static_cast<std::size_t>((code.parity + 15) / 16 - 1)](parity, message, k, code, powers);
+  if (code.powers != nullptr)
+    splitPowerRows(powers, code.powers);
+  else
+    ssse3CompositeParityPowers(powers, code);
+  blocks(parity, message, k, code, powers.nibbles);
 }
 
 }  // namespace

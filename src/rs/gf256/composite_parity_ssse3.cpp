@@ -23,8 +23,9 @@ using Powers = Vec[16][V];
 template <int V>
 VOKS_PARITY_TARGET void storeNibbles(CompositeParityPowers& powers, int u, const Vec (&chunk)[V]) {
   for (int c = 0; c < V; ++c) {
-    store(powers.nibbles[15 - u] + 32 * c, lowNibbles(chunk[c]));
-    store(powers.nibbles[15 - u] + 32 * c + 16, highNibbles(chunk[c]));
+    std::uint8_t* row = powers.nibbles + parityPowerRowAt<V>(15 - u) + 32 * c;
+    store(row, lowNibbles(chunk[c]));
+    store(row + 16, highNibbles(chunk[c]));
   }
 }
 
@@ -43,25 +44,22 @@ VOKS_PARITY_TARGET void advancePowers(Powers<V>& g, CompositeParityPowers& power
     const auto top = static_cast<std::uint64_t>(_mm_cvtsi128_si64(g[t][0]));
     for (int s = 0; s < T; ++s) {
       const std::uint8_t* row = scalarTablesOf(static_cast<std::uint8_t>(top >> (8 * s)));
-      const std::uint8_t* h = powers.nibbles[15 - (T - 1 - s)];
+      const std::uint8_t* h = powers.nibbles + parityPowerRowAt<V>(15 - (T - 1 - s));
       for (int c = 0; c < V; ++c) out[c] = _mm_xor_si128(out[c], product(row, load(h + 32 * c), load(h + 32 * c + 16)));
     }
     storeNibbles(powers, T + t, out);
   }
 }
 
+VOKS_PARITY_TARGET void splitPowerRows(CompositeParityPowers& powers, const std::uint8_t* rows) {
+  for (int s = 0; s < 16; ++s) {
+    const Vec chunk[2] = {load(rows + 32 * s), load(rows + 32 * s + 16)};
+    storeNibbles(powers, 15 - s, chunk);
+  }
+}
+
 template <int V>
 VOKS_PARITY_TARGET void powersOf(CompositeParityPowers& powers, const CompositeParityCode& code) {
-  if constexpr (16 * V <= kStoredParityPowersMax) {
-    if (code.powers != nullptr) {
-      for (int s = 0; s < 16; ++s) {
-        Vec chunk[V];
-        for (int c = 0; c < V; ++c) chunk[c] = load(code.powers + 2 * 16 * s + 16 * c);
-        storeNibbles(powers, 15 - s, chunk);
-      }
-      return;
-    }
-  }
   // x^p mod g is g below its top, from the highest power down: chunk c is
   // the 16 coefficients that end at p - 1 - 16 c, reversed, with zeros
   // below g_0.
@@ -85,8 +83,7 @@ VOKS_PARITY_TARGET void powersOf(CompositeParityPowers& powers, const CompositeP
 // power first). Short remainders keep two sums so that the 16 products do
 // not form one chain of additions.
 template <int V>
-[[gnu::always_inline]] VOKS_PARITY_TARGET inline void addBlock(Vec (&r)[V], Vec block,
-                                                               const CompositeParityPowers& powers,
+[[gnu::always_inline]] VOKS_PARITY_TARGET inline void addBlock(Vec (&r)[V], Vec block, const std::uint8_t* powers,
                                                                const NibbleImages& phi) {
   constexpr int kSums = V <= 2 ? 2 : 1;
   alignas(16) std::uint8_t x[16];
@@ -101,7 +98,7 @@ template <int V>
     const Vec low = load(row), high = load(row + 16);
     Vec(&sum)[V] = sums[s % kSums];
     for (int v = 0; v < V; ++v) {
-      const std::uint8_t* nibbles = powers.nibbles[s] + 32 * v;
+      const std::uint8_t* nibbles = powers + parityPowerRowAt<V>(s) + 32 * v;
       sum[v] = _mm_xor_si128(
           sum[v], _mm_xor_si128(_mm_shuffle_epi8(low, load(nibbles)), _mm_shuffle_epi8(high, load(nibbles + 16))));
     }

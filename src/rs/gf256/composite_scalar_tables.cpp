@@ -17,7 +17,23 @@ consteval std::array<std::uint8_t, 256 * kCompositeScalarTableRow> everyScalarTa
   return rows;
 }
 
+consteval std::array<std::uint8_t, 32> squareImages() {
+  std::array<std::uint8_t, 32> images{};
+  for (unsigned v = 0; v < 16; ++v) {
+    images[v] = compositeMul(static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v));
+    images[16 + v] = compositeMul(static_cast<std::uint8_t>(v << 4), static_cast<std::uint8_t>(v << 4));
+  }
+  return images;
+}
+
 }  // namespace
+
+alignas(16) const std::array<std::uint8_t, 32> compositeSquareImages = squareImages();
+
+const std::array<std::uint8_t, 32> compositeHeadShuffle = {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80,
+                                                           0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80,
+                                                           0,    1,    2,    3,    4,    5,    6,    7,
+                                                           8,    9,    10,   11,   12,   13,   14,   15};
 
 alignas(32) const std::array<std::uint8_t, 256 * kCompositeScalarTableRow> compositeScalarTableRows =
     everyScalarTable();

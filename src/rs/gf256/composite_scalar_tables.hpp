@@ -18,4 +18,14 @@ inline constexpr std::size_t kCompositeScalarTableRow = 32;
 // 8 KB, 32-byte aligned, rows of kCompositeScalarTableRow bytes.
 extern const std::array<std::uint8_t, 256 * kCompositeScalarTableRow> compositeScalarTableRows;
 
+// Squaring is linear over GF(2), so c^2 = images[c0] ^ images[16 + c1]:
+// the squares of the 16 values of a low nibble, then of a high one. 16-byte
+// aligned.
+extern const std::array<std::uint8_t, 32> compositeSquareImages;
+
+// The 16 entries from entry h on, as a byte-shuffle control, move the first
+// h bytes of a vector to its top and clear the others (0x80 selects zero):
+// a first partial block of h bytes, read in one load.
+extern const std::array<std::uint8_t, 32> compositeHeadShuffle;
+
 }  // namespace voks

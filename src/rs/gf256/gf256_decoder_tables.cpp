@@ -11,6 +11,9 @@
 namespace voks {
 namespace {
 
+static_assert(kParityPowersAt + kStoredParityPowerBytes == kNibbleImagesAt);
+static_assert(kNibbleImagesAt + kNibbleImageBytes <= kPowerMultiplierBytes);
+
 // g := the product of (x + root) over the p roots, one linear factor at a time.
 void buildGenerator(std::uint8_t* g, const GFContext_8u& field, const std::uint8_t* roots, std::int32_t parity) {
   PolyGF_8u generator = polyView(&field, g, parity + 1, 0);
@@ -37,6 +40,19 @@ void buildParityPowers(std::uint8_t* rows, const Gf256CatalogRow& row, const std
   }
 }
 
+// Up to 16 coefficients the rows go into the nibble form that the block
+// steps read, so that no call converts them: the 16 low nibbles of a row,
+// then its 16 high nibbles.
+void splitParityPowerNibbles(std::uint8_t* rows) {
+  for (int s = 0; s < 16; ++s) {
+    std::uint8_t* row = rows + s * kStoredParityPowersMax;
+    for (int u = 0; u < 16; ++u) {
+      row[16 + u] = static_cast<std::uint8_t>(row[u] >> 4);
+      row[u] &= 15u;
+    }
+  }
+}
+
 }  // namespace
 
 const std::uint8_t* gf256DecoderParityPowers(const std::uint8_t* powerMultipliers, std::int32_t parity) {
@@ -51,6 +67,8 @@ void gf256PrepareDecoderTables(const Gf256CatalogRow& row, const GFContext_8u& f
   buildGenerator(powerMultipliers + kPowerFormBytes, field, rootTable, parity);
   if (parity <= kStoredParityPowersMax)
     buildParityPowers(powerMultipliers + kParityPowersAt, row, powerMultipliers + kPowerFormBytes, parity);
+  if (parity <= kStoredPowerNibblesMax) splitParityPowerNibbles(powerMultipliers + kParityPowersAt);
+  std::memcpy(powerMultipliers + kNibbleImagesAt, row.nibbleImages, kNibbleImageBytes);
   std::uint8_t* images = rootMultipliers + 3 * alignedParity;
   kernels.compositeConvert(images, rootTable, alignedParity, row.toComposite);
   kernels.compositeMultiplierForm(rootMultipliers, images, alignedParity);

@@ -11,9 +11,8 @@
 // The work buffer, from its first 16-byte boundary, each area a whole number
 // of 16-byte groups:
 //
-//   R        al(n)        the remainder of the received word by g, lowest
-//                         power first, composite (al(p) bytes used; a
-//                         codeword that is the work buffer lies here)
+//   R        al(n)        not written (a codeword that is the work buffer
+//                         lies here, so no area reaches it)
 //   S        al(p + 1)    (Euclid: al(rho + p + 1)) the syndrome polynomial,
 //                         then the modified syndromes (Euclid); after the
 //                         Chien search, the root list
@@ -24,14 +23,14 @@
 //                         the roots themselves first written into their last
 //                         A bytes); the last A bytes are not used
 //
-// Euclid's first dividend x^(p+1) lives in local storage. R is written only
-// when the word is staged (see kStagedParity).
+// Euclid's first dividend x^(p+1) lives in local storage.
 //
-// A staged word is first divided by the generator g with the encoder's
-// kernels: the remainder is the parity of its first k bytes plus its last p
-// bytes, zero exactly for a codeword. Otherwise g vanishes at every root, so
-// the syndromes are the remainder's values there, p coefficients instead of
-// n.
+// With many parity symbols the word is first divided by the generator g
+// with the encoder's kernels: the remainder is the parity of its first k
+// bytes plus its last p bytes, zero exactly for a codeword. Otherwise g
+// vanishes at every root, so the syndromes are the remainder's values
+// there, p coefficients instead of n. Either polynomial is read as it lies,
+// highest power first and in the field's bytes.
 #include "rs/gf256/rs_accelerated_decode.hpp"
 
 #include <algorithm>
@@ -54,13 +53,12 @@ namespace voks {
 namespace {
 
 constexpr std::int32_t kGroup = 16;
-// From this many parity symbols on, the word is staged in the composite
-// representation and its syndromes computed there, by blocks; below, the
-// byte-wise kernel's syndromes of the unstaged word cost less.
-constexpr std::int32_t kStagedParity = 4;
-// From this many on, what is staged is the word's remainder by g; below,
-// the division costs more than the syndromes of the whole word by blocks.
+// From this many parity symbols on, the syndromes are those of the word's
+// remainder by g; below, the division costs more than the syndromes of the
+// whole word.
 constexpr std::int32_t kDividedParity = 16;
+// Up to this many roots, the syndromes of a word as it lies beat staging it.
+constexpr std::int32_t kWordSyndromesMax = 16;
 // Below this many products, Forney's evaluations cost less one product at a
 // time, by composite logarithms, than with the fixed costs of the 16-lane
 // kernel.
@@ -104,53 +102,61 @@ WorkAreas layOut(KeySolver solver, std::int32_t rho, const RSDecodeContext_8u& r
   return areas;
 }
 
-// S_j at the composite images z_j of the roots of the polynomial
-// received[0 .. length - 1], by blocks of 16 coefficients with the
-// lane-uniform multipliers z_j^16 (zero past the roots). Root j is
-// r alpha^j, so z_j^16 = beta^(16 (log r + j)), its exponent stepped by 16
-// from root to root. Writes al(p) bytes.
-void computeSyndromes(std::uint8_t* syndromes, const std::uint8_t* received, std::int32_t length,
+// S_j = the polynomial of a word (length field bytes, highest power first:
+// the codeword or its remainder by g) at the composite image z_j of root j.
+// Writes al(p) bytes. Up to kWordSyndromesMax roots the word is read as it
+// lies, its bytes going to the composite representation in registers.
+// Beyond, it is staged in local storage (reversed, zero to the end of its
+// last group, composite) for the block kernel, whose passes serve 16 roots
+// at a time: root j is r alpha^j, so its lane-uniform multiplier z_j^16 =
+// beta^(16 (log r + j)) has its exponent stepped by 16 from root to root.
+void computeSyndromes(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t length,
                       const RSDecodeContext_8u& rs, const CompositeKernels& kernels) {
   const std::int32_t parity = rsParity(rs);
+  if (parity <= kWordSyndromesMax) {
+    kernels.compositeWordSyndromes(syndromes, word, length, gf256DecoderNibbleImages(rs.powerMultipliers),
+                                   rs.rootTable, parity);
+    return;
+  }
+  alignas(16) std::array<std::uint8_t, 256> received;
+  rsReverseInto(received.data(), word, length);
+  std::memset(received.data() + length, 0, static_cast<std::size_t>(rsAlign16(length) - length));
+  kernels.compositeConvert(received.data(), received.data(), length, rs.toComposite);
   alignas(16) std::array<std::uint8_t, 256> blockMultipliers{};
   std::uint32_t e = 16u * rs.field->logTable[rs.rootTable[0]] % 255u;
   for (std::int32_t j = 0; j < parity; ++j, e = mod255(e + 16u))
     blockMultipliers[static_cast<std::size_t>(j)] = rs.compositeExp[e];
-  kernels.compositeSyndromes(syndromes, received, length, blockMultipliers.data(), rs.rootMultipliers, parity);
+  kernels.compositeSyndromes(syndromes, received.data(), length, blockMultipliers.data(), rs.rootMultipliers, parity);
 }
 
-// Codes with few parity symbols: the byte-wise pipeline's kernel computes the
-// syndromes from the codeword as it lies, with no staging, and each goes to
-// the composite representation by its logarithm, phi(s) = beta^(log s).
-void computeSyndromesUnstaged(std::uint8_t* syndromes, const std::uint8_t* codeword, const RSDecodeContext_8u& rs) {
-  const std::int32_t parity = rsParity(rs);
-  rsComputeSyndromes(syndromes, codeword, rs.n, rs.rootTable, parity, *rs.field);
-  const std::uint8_t* fieldLog = rs.field->logTable;
-  for (std::int32_t j = 0; j < parity; ++j)
-    if (syndromes[j] != 0) syndromes[j] = rs.compositeExp[fieldLog[syndromes[j]]];
+// sum[0 .. count - 1] += bytes[0 .. count - 1], eight bytes a step; whether
+// the sum is all zero.
+bool addIsZero(std::uint8_t* sum, const std::uint8_t* bytes, std::int32_t count) {
+  std::uint64_t any = 0;
+  std::int32_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    std::uint64_t a, b;
+    std::memcpy(&a, sum + i, sizeof a);
+    std::memcpy(&b, bytes + i, sizeof b);
+    a ^= b;
+    std::memcpy(sum + i, &a, sizeof a);
+    any |= a;
+  }
+  for (; i < count; ++i) any |= sum[i] ^= bytes[i];
+  return any == 0;
 }
 
 // The remainder of the codeword by g (p bytes, highest power first, in the
-// field's own bytes): the parity of its message bytes plus its parity bytes.
-void remainderByGenerator(std::uint8_t* remainder, const std::uint8_t* codeword, const RSDecodeContext_8u& rs) {
+// field's own bytes): the parity of its message bytes plus its parity
+// bytes. Whether it is zero, that is whether the word is a codeword.
+bool remainderByGenerator(std::uint8_t* remainder, const std::uint8_t* codeword, const RSDecodeContext_8u& rs) {
   const std::int32_t k = rs.k, parity = rsParity(rs);
-  const Gf256CatalogRow& row = *gf256FindCatalogRow(rs.field->generator);
   // A view of the context's generator, only read.
   const PolyGF_8u generator =
       polyView(rs.field, const_cast<std::uint8_t*>(gf256DecoderGenerator(rs.powerMultipliers)), parity + 1, parity);
-  rsAcceleratedParityOf(remainder, codeword, k, generator, row, cpuLevelInUse(),
-                        gf256DecoderParityPowers(rs.powerMultipliers, parity));
-  for (std::int32_t j = 0; j < parity; ++j) remainder[j] ^= codeword[k + j];
-}
-
-// The polynomial (length bytes, highest power first: the word or its
-// remainder by g) reversed into R, zero up to the end of its last group and
-// in the composite representation.
-void stage(std::uint8_t* received, const std::uint8_t* polynomial, std::int32_t length, const RSDecodeContext_8u& rs,
-           const CompositeKernels& kernels) {
-  rsReverseInto(received, polynomial, length);
-  std::memset(received + length, 0, static_cast<std::size_t>(rsAlign16(length) - length));
-  kernels.compositeConvert(received, received, length, rs.toComposite);
+  rsAcceleratedParityOf(remainder, codeword, k, generator, gf256DecoderNibbleImages(rs.powerMultipliers),
+                        cpuLevelInUse(), gf256DecoderParityPowers(rs.powerMultipliers, parity));
+  return addIsZero(remainder, codeword + k, parity);
 }
 
 bool allZero(const std::uint8_t* bytes, std::int32_t count) {
@@ -268,33 +274,14 @@ VokResult rsDecodeAccelerated(KeySolver solver, const ErasureList& erasures, std
   // A codeword ends the call here, before anything is laid out.
   alignas(16) std::array<std::uint8_t, 256> remainder;
   const bool divided = parity >= kDividedParity;
-  if (divided) {
-    remainderByGenerator(remainder.data(), codeword, rs);
-    if (allZero(remainder.data(), parity)) return vokOk;
-  }
+  if (divided && remainderByGenerator(remainder.data(), codeword, rs)) return vokOk;
+  alignas(16) std::array<std::uint8_t, 256> syndromes;
   const CompositeKernels& kernels = compositeKernels();
-
-  // Staging overwrites the start of a codeword that is the work buffer: it is
-  // copied aside first and written back before any return. R, the first work
-  // area, starts on the buffer's first 16-byte boundary.
-  alignas(16) std::array<std::uint8_t, 256> original, syndromes;
-  const bool staged = parity >= kStagedParity;
-  const bool restore = staged && codeword == buffer;
-  if (restore) std::memcpy(original.data(), codeword, static_cast<std::size_t>(n));
-  std::uint8_t* received = rsAlignUp16(buffer);
-  if (divided) {
-    stage(received, remainder.data(), parity, rs, kernels);
-    computeSyndromes(syndromes.data(), received, parity, rs, kernels);
-  } else if (staged) {
-    stage(received, restore ? original.data() : codeword, n, rs, kernels);
-    computeSyndromes(syndromes.data(), received, n, rs, kernels);
-  } else {
-    computeSyndromesUnstaged(syndromes.data(), codeword, rs);
-  }
-  if (allZero(syndromes.data(), parity)) {
-    if (restore) std::memcpy(codeword, original.data(), static_cast<std::size_t>(n));
-    return vokOk;
-  }
+  if (divided)
+    computeSyndromes(syndromes.data(), remainder.data(), parity, rs, kernels);
+  else
+    computeSyndromes(syndromes.data(), codeword, n, rs, kernels);
+  if (allZero(syndromes.data(), parity)) return vokOk;
 
   const GFContext_8u composite = compositeField(rs);
   alignas(16) std::array<std::uint8_t, 256 + kGroup> dividend;
@@ -305,9 +292,7 @@ VokResult rsDecodeAccelerated(KeySolver solver, const ErasureList& erasures, std
   areas.syndromes.degree = parity;
   polyNormalise(areas.syndromes);
   std::int32_t count = 0;
-  const bool corrected = rsFindCorrections(solver, areas, erasures, rs, kCompositeSteps, count);
-  if (restore) std::memcpy(codeword, original.data(), static_cast<std::size_t>(n));
-  if (!corrected) return vokErrDecodeFail;
+  if (!rsFindCorrections(solver, areas, erasures, rs, kCompositeSteps, count)) return vokErrDecodeFail;
   const std::uint8_t* fieldExp = rs.field->expTable;
   const std::uint8_t* log = rs.compositeLog;
   const std::uint8_t* values = areas.values;

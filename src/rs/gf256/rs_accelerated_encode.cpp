@@ -8,9 +8,9 @@
 namespace voks {
 
 void rsAcceleratedParityOf(std::uint8_t* parity, const std::uint8_t* message, std::int32_t k,
-                           const PolyGF_8u& generator, const Gf256CatalogRow& row, CpuLevel level,
+                           const PolyGF_8u& generator, const std::uint8_t* nibbleImages, CpuLevel level,
                            const std::uint8_t* powers) {
-  const CompositeParityCode code{generator.coeffs, generator.degree, row.nibbleImages, row.nibbleImages + 32, powers};
+  const CompositeParityCode code{generator.coeffs, generator.degree, nibbleImages, nibbleImages + 32, powers};
   switch (level) {
     case CpuLevel::avx2:
       return avx2CompositeParity(parity, message, k, code);

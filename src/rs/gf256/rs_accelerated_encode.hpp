@@ -6,16 +6,17 @@
 
 #include "frame/cpu_level.hpp"
 #include "poly/poly_object.hpp"
-#include "rs/gf256/gf256_catalog.hpp"
 
 namespace voks {
 
-// As rsParityOf (rs/encode/rs_parity_register.hpp), for a generator over the
-// field of the catalogue row, at a CPU level: the same bytes. The scalar
-// level is the shift register itself. powers: null, or the generator's
-// powers ready-made (see CompositeParityCode in composite_parity.hpp).
+// As rsParityOf (rs/encode/rs_parity_register.hpp), for a generator over a
+// catalogued field, at a CPU level: the same bytes. The scalar level is the
+// shift register itself. nibbleImages: the 64 bytes of the field's
+// catalogue row (Gf256CatalogRow::nibbleImages). powers: null, or the
+// generator's powers ready-made (see CompositeParityCode in
+// composite_parity.hpp).
 void rsAcceleratedParityOf(std::uint8_t* parity, const std::uint8_t* message, std::int32_t k,
-                           const PolyGF_8u& generator, const Gf256CatalogRow& row, CpuLevel level,
+                           const PolyGF_8u& generator, const std::uint8_t* nibbleImages, CpuLevel level,
                            const std::uint8_t* powers = nullptr);
 
 }  // namespace voks

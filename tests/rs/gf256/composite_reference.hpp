@@ -25,6 +25,12 @@ inline std::uint8_t compositeMulSlow(std::uint8_t a, std::uint8_t b) {
   return static_cast<std::uint8_t>(high << 4 | low);
 }
 
+inline std::uint8_t compositePowerSlow(std::uint8_t z, int e) {
+  std::uint8_t power = 1;
+  for (int i = 0; i < e; ++i) power = compositeMulSlow(power, z);
+  return power;
+}
+
 // Logarithm to base y, 0xC0 for zero.
 inline std::uint8_t gf16LogSlow(std::uint8_t v) {
   std::uint8_t power = 1;

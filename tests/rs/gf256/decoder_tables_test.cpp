@@ -78,17 +78,29 @@ TEST(Gf256DecoderTables, HoldTheFormsOfBetaTheGeneratorAndTheFormsOfTheRoots) {
     std::copy(powerForms.begin(), powerForms.end(), expected.begin() + static_cast<std::ptrdiff_t>(at + aligned));
     std::copy(generator.begin(), generator.end(), expected.begin() + static_cast<std::ptrdiff_t>(at + aligned + 64));
     // Up to 32 parity symbols, from byte 320: row s (32 bytes) the composite
-    // images of x^(p + 15 - s) mod g, highest power first.
+    // images of x^(p + 15 - s) mod g, highest power first; up to 16, their
+    // 16 low nibbles, then their 16 high nibbles.
+    std::uint8_t* area = expected.data() + at + aligned;
+    const auto phi = [&row](std::uint8_t v) {
+      return static_cast<std::uint8_t>(row.nibbleImages[v & 15] ^ row.nibbleImages[16 + (v >> 4)]);
+    };
     if (c.parity <= 32) {
       const auto p = static_cast<std::size_t>(c.parity);
       for (std::size_t s = 0; s < 16; ++s) {
         const Bytes power = powerModSlow(field, generator, p + 15 - s);
         for (std::size_t u = 0; u < 32; ++u) {
-          const std::uint8_t v = u < p ? power[p - 1 - u] : 0;
-          expected[at + aligned + 320 + 32 * s + u] = row.nibbleImages[v & 15] ^ row.nibbleImages[16 + (v >> 4)];
+          const std::uint8_t image = u < p ? phi(power[p - 1 - u]) : 0;
+          if (p > 16) {
+            area[320 + 32 * s + u] = image;
+          } else if (u < 16) {
+            area[320 + 32 * s + u] = image & 15;
+            area[320 + 32 * s + 16 + u] = static_cast<std::uint8_t>(image >> 4);
+          }
         }
       }
     }
+    // From byte 832 the row's nibble images.
+    std::copy(row.nibbleImages, row.nibbleImages + 64, area + 832);
     std::copy(rootForms.begin(), rootForms.end(), expected.begin() + static_cast<std::ptrdiff_t>(at + aligned + 1024));
 
     voks::gf256PrepareDecoderTables(row, gf, start, c.parity, start + aligned, start + aligned + 1024);

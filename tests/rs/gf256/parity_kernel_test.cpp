@@ -48,7 +48,7 @@ TEST(CompositeParity, EqualsTheShiftRegisterOnEveryFieldAndSize) {
           SCOPED_TRACE(::testing::Message() << "field 0x" << std::hex << row.generator << std::dec << " p " << p
                                             << " k " << k << " " << voks::cpuLevelName(level));
           Bytes parity(static_cast<std::size_t>(p) + 32, 0xA5);
-          voks::rsAcceleratedParityOf(parity.data(), message.data(), k, generator, row, level);
+          voks::rsAcceleratedParityOf(parity.data(), message.data(), k, generator, row.nibbleImages, level);
           ASSERT_EQ(Bytes(parity.begin(), parity.begin() + p), expected);
           ASSERT_EQ(Bytes(parity.begin() + p, parity.end()), Bytes(32, 0xA5)) << "written past the parity";
         }

@@ -1,6 +1,7 @@
-// The block syndrome, power-sum, zero-mask and geometric-sequence kernels at every level this CPU runs,
-// against composite arithmetic done by hand: lengths around the group size,
-// every destination alignment, guard bytes around the destination.
+// The block and word syndrome, power-sum, zero-mask and geometric-sequence
+// kernels at every level this CPU runs, against composite arithmetic done by
+// hand: lengths around the group size, every destination alignment, guard
+// bytes around the destination.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "composite_reference.hpp"
 #include "rs/gf256/composite_kernels.hpp"
+#include "rs/gf256/gf256_catalog.hpp"
 
 namespace {
 
@@ -17,11 +19,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 std::size_t touched(std::int32_t count) { return 16 * static_cast<std::size_t>(voks::compositeGroups(count)); }
 
-std::uint8_t powerSlow(std::uint8_t z, int e) {
-  std::uint8_t power = 1;
-  for (int i = 0; i < e; ++i) power = voks_test::compositeMulSlow(power, z);
-  return power;
-}
+std::uint8_t powerSlow(std::uint8_t z, int e) { return voks_test::compositePowerSlow(z, e); }
 
 TEST(CompositeSyndromes, GivesTheWordsValueAtEveryRootAndZeroPastThem) {
   std::mt19937 rng(16);
@@ -48,6 +46,47 @@ TEST(CompositeSyndromes, GivesTheWordsValueAtEveryRootAndZeroPastThem) {
             expected[16 + offset + j] = voks_test::evaluateSlow(received, static_cast<std::size_t>(n), points[j]);
           std::fill(expected.begin() + 16 + static_cast<std::ptrdiff_t>(offset) + std::max(count, 0),
                     expected.begin() + 16 + static_cast<std::ptrdiff_t>(offset + points.size()), 0);
+          ASSERT_EQ(destination, expected) << "offset " << offset;
+        }
+      }
+    }
+  }
+}
+
+// The word as a codeword lies (highest power first, field bytes taken to
+// the composite representation by a catalogue row's nibble images) at the
+// image of each root, zero for the rest of the groups; the word ends where
+// its allocation ends and starts at any alignment.
+TEST(CompositeWordSyndromes, GivesTheWordsValueAtEveryRootAndZeroPastThem) {
+  std::mt19937 rng(18);
+  const voks::Gf256CatalogRow& row = *voks::gf256FindCatalogRow(0x12B);
+  alignas(16) std::uint8_t images[32];
+  std::copy(row.nibbleImages, row.nibbleImages + 32, images);
+  const auto phi = [&](std::uint8_t c) { return static_cast<std::uint8_t>(images[c & 15] ^ images[16 + (c >> 4)]); };
+  for (const voks::CpuLevel level : voks::kCpuLevels) {
+    if (!voks::cpuSupports(level)) continue;
+    const voks::CompositeKernels& kernels = voks::compositeKernelsAt(level);
+    for (const std::int32_t n : {1, 2, 15, 16, 17, 33, 204, 255}) {
+      for (const std::int32_t count : {1, 2, 3, 4, 5, 8, 9, 15, 16, 17, 32, 255}) {
+        SCOPED_TRACE(::testing::Message() << voks::cpuLevelName(level) << " n " << n << " roots " << count);
+        alignas(16) std::uint8_t roots[256];
+        for (auto& r : roots) r = static_cast<std::uint8_t>(rng());
+        roots[0] = n % 3 == 0 ? 0 : roots[0];
+        for (const std::size_t offset : {0, 1, 7, 15}) {
+          Bytes storage(offset + static_cast<std::size_t>(n));
+          for (auto& b : storage) b = static_cast<std::uint8_t>(rng());
+          const std::uint8_t* word = storage.data() + offset;
+          Bytes destination(touched(count) + 32, 0xA5);
+          kernels.compositeWordSyndromes(destination.data() + 16 + offset, word, n, images, roots, count);
+          Bytes expected(destination.size(), 0xA5);
+          std::fill(expected.begin() + 16 + static_cast<std::ptrdiff_t>(offset),
+                    expected.begin() + 16 + static_cast<std::ptrdiff_t>(offset + touched(count)), 0);
+          for (std::size_t j = 0; j < static_cast<std::size_t>(count); ++j) {
+            std::uint8_t value = 0;
+            const std::uint8_t point = phi(roots[j]);
+            for (std::int32_t i = 0; i < n; ++i) value = voks_test::compositeMulSlow(value, point) ^ phi(word[i]);
+            expected[16 + offset + j] = value;
+          }
           ASSERT_EQ(destination, expected) << "offset " << offset;
         }
       }
