@@ -13,7 +13,7 @@ namespace {
 #ifdef VOKS_FORCED_CPU_LEVEL
 constexpr CpuLevel kHighestLevel = static_cast<CpuLevel>(VOKS_FORCED_CPU_LEVEL);
 #else
-constexpr CpuLevel kHighestLevel = CpuLevel::avx2;
+constexpr CpuLevel kHighestLevel = CpuLevel::gfni;
 #endif
 
 }  // namespace
@@ -26,6 +26,8 @@ const char* cpuLevelName(CpuLevel level) {
       return "ssse3";
     case CpuLevel::avx2:
       return "avx2";
+    case CpuLevel::gfni:
+      return "gfni";
   }
   return "unknown";
 }
@@ -39,12 +41,14 @@ bool cpuSupports(CpuLevel level) {
       return __builtin_cpu_supports("ssse3");
     case CpuLevel::avx2:
       return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("ssse3");
+    case CpuLevel::gfni:
+      return __builtin_cpu_supports("gfni") && cpuSupports(CpuLevel::avx2);
   }
   return false;
 }
 
 CpuLevel cpuLevelInUse() {
-  for (const CpuLevel level : {CpuLevel::avx2, CpuLevel::ssse3})
+  for (const CpuLevel level : {CpuLevel::gfni, CpuLevel::avx2, CpuLevel::ssse3})
     if (level <= kHighestLevel && cpuSupports(level)) return level;
   return CpuLevel::scalar;
 }

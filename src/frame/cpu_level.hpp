@@ -6,13 +6,15 @@
 
 namespace voks {
 
-enum class CpuLevel : std::int32_t { scalar = 0, ssse3 = 1, avx2 = 2 };
+// gfni is AVX2 with the Galois-field affine instructions on 256-bit registers.
+enum class CpuLevel : std::int32_t { scalar = 0, ssse3 = 1, avx2 = 2, gfni = 3 };
 
-inline constexpr CpuLevel kCpuLevels[] = {CpuLevel::scalar, CpuLevel::ssse3, CpuLevel::avx2};
+inline constexpr CpuLevel kCpuLevels[] = {CpuLevel::scalar, CpuLevel::ssse3, CpuLevel::avx2, CpuLevel::gfni};
 
 const char* cpuLevelName(CpuLevel level);
 
-// Whether this CPU (and, for AVX2, the operating system) runs the level.
+// Whether this CPU (and, for AVX2 and above, the operating system) runs the
+// level.
 bool cpuSupports(CpuLevel level);
 
 // The best level that this CPU runs, capped in test builds by a forced

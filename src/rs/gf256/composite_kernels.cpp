@@ -5,6 +5,8 @@ namespace voks {
 
 const CompositeKernels& compositeKernelsAt(CpuLevel level) {
   switch (level) {
+    case CpuLevel::gfni:
+      return compositeKernelsGfni;
     case CpuLevel::avx2:
       return compositeKernelsAvx2;
     case CpuLevel::ssse3:

@@ -156,6 +156,7 @@ inline constexpr std::int32_t kCompositeIterationGroups = 4;
 extern const CompositeKernels compositeKernelsScalar;
 extern const CompositeKernels compositeKernelsSsse3;
 extern const CompositeKernels compositeKernelsAvx2;
+extern const CompositeKernels compositeKernelsGfni;
 
 const CompositeKernels& compositeKernelsAt(CpuLevel level);
 

@@ -538,4 +538,13 @@ constexpr CompositeKernels avx2Kernels() {
 const CompositeKernels compositeKernelsSsse3 = kSsse3Kernels;
 const CompositeKernels compositeKernelsAvx2 = avx2Kernels();
 
+// The GFNI level runs the AVX2 kernels; only the parity has a form of its own.
+constexpr CompositeKernels gfniKernels() {
+  CompositeKernels kernels = avx2Kernels();
+  kernels.level = CpuLevel::gfni;
+  return kernels;
+}
+
+const CompositeKernels compositeKernelsGfni = gfniKernels();
+
 }  // namespace voks

@@ -49,6 +49,8 @@ void ssse3CompositeParity(std::uint8_t* parity, const std::uint8_t* message, std
                           const CompositeParityCode& code);
 void avx2CompositeParity(std::uint8_t* parity, const std::uint8_t* message, std::int32_t k,
                          const CompositeParityCode& code);
+void gfniCompositeParity(std::uint8_t* parity, const std::uint8_t* message, std::int32_t k,
+                         const CompositeParityCode& code);
 
 // The nibbles of H_s (see above), in row s of 32 V bytes for a remainder of
 // V chunks: for each chunk of 16 coefficients (highest powers first) their

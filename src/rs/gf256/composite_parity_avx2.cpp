@@ -7,7 +7,7 @@
 
 #define VOKS_PARITY_TARGET [[gnu::target("avx2")]]
 
-#include "rs/gf256/composite_parity_level.hpp"
+#include "rs/gf256/composite_parity_nibble_powers.hpp"
 
 namespace voks {
 namespace {

@@ -36,10 +36,6 @@ VOKS_PARITY_TARGET Vec apply(const NibbleImages& map, Vec v) {
   return _mm_xor_si128(_mm_shuffle_epi8(map.low, lowNibbles(v)), _mm_shuffle_epi8(map.high, highNibbles(v)));
 }
 
-const std::uint8_t* scalarTablesOf(std::uint8_t c) {
-  return compositeScalarTableRows.data() + kCompositeScalarTableRow * c;
-}
-
 // One block of 16 message bytes into the remainder r (V chunks of 16
 // coefficients, highest power first), phi converting the block; inlined
 // into the loop, which keeps its constants in registers.
@@ -93,26 +89,6 @@ using ParityOfBlocks = void (*)(std::uint8_t*, const std::uint8_t*, std::int32_t
 template <int... V>
 constexpr std::array<ParityOfBlocks, sizeof...(V)> parityOfBlocksBySize(std::integer_sequence<int, V...>) {
   return {&parityOfBlocks<V + 1>...};
-}
-
-// The level's split of ready-made powers of two chunks (16 rows of 32
-// composite bytes, see CompositeParityCode) into their nibble rows.
-VOKS_PARITY_TARGET void splitPowerRows(CompositeParityPowers& powers, const std::uint8_t* rows);
-
-// The whole kernel: the powers (used as they come when ready in nibble
-// form), then the blocks with the level's addBlock.
-void parityOfMessage(std::uint8_t* parity, const std::uint8_t* message, std::int32_t k,
-                     const CompositeParityCode& code) {
-  static constexpr auto kBySize = parityOfBlocksBySize(std::make_integer_sequence<int, 16>{});
-  const ParityOfBlocks blocks = kBySize[static_cast<std::size_t>((code.parity + 15) / 16 - 1)];
-  if (code.powers != nullptr && code.parity <= kStoredPowerNibblesMax)
-    return blocks(parity, message, k, code, code.powers);
-  CompositeParityPowers powers;
-  if (code.powers != nullptr)
-    splitPowerRows(powers, code.powers);
-  else
-    ssse3CompositeParityPowers(powers, code);
-  blocks(parity, message, k, code, powers.nibbles);
 }
 
 }  // namespace

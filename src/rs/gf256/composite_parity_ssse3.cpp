@@ -5,7 +5,7 @@
 // being compiled for SSSE3 (see composite_kernels_ssse3.cpp).
 #define VOKS_PARITY_TARGET [[gnu::target("ssse3")]]
 
-#include "rs/gf256/composite_parity_level.hpp"
+#include "rs/gf256/composite_parity_nibble_powers.hpp"
 
 namespace voks {
 namespace {

@@ -12,6 +12,8 @@ void rsAcceleratedParityOf(std::uint8_t* parity, const std::uint8_t* message, st
                            const std::uint8_t* powers) {
   const CompositeParityCode code{generator.coeffs, generator.degree, nibbleImages, nibbleImages + 32, powers};
   switch (level) {
+    case CpuLevel::gfni:
+      return gfniCompositeParity(parity, message, k, code);
     case CpuLevel::avx2:
       return avx2CompositeParity(parity, message, k, code);
     case CpuLevel::ssse3:

@@ -26,7 +26,7 @@ using voks::CpuLevel;
 using voks_test::Field;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr CpuLevel kVectorLevels[] = {CpuLevel::ssse3, CpuLevel::avx2};
+constexpr CpuLevel kVectorLevels[] = {CpuLevel::ssse3, CpuLevel::avx2, CpuLevel::gfni};
 constexpr std::uint32_t kGenerators[] = {0x13, 0x43, 0x89, 0x11D, 0x11B};
 
 // Bytes below q; a third of the words are all zero or all q - 1.

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+
+#include "rs/gf256/composite_affine_matrices.hpp"
 #include "rs/gf256/composite_quadratic.hpp"
 
 #include "composite_reference.hpp"
@@ -24,8 +27,17 @@ TEST(Gf16Tables, AreTheArithmeticModuloY4PlusYPlus1) {
   EXPECT_EQ(voks::gf16Mul[16 * 9 + 2], 1);
 }
 
-// The three ways to multiply, for every pair: the nibble formula, the
-// multiplier form with the lane rule, and the scalar tables.
+// The affine instruction's rule on one byte: bit i of the result is the
+// parity of the matrix's byte 7 - i and x.
+std::uint8_t affineProduct(std::uint64_t matrix, std::uint8_t x) {
+  unsigned result = 0;
+  for (unsigned i = 0; i < 8; ++i)
+    result |= static_cast<unsigned>(std::popcount(static_cast<unsigned>((matrix >> (8 * (7 - i))) & x)) & 1) << i;
+  return static_cast<std::uint8_t>(result);
+}
+
+// The four ways to multiply, for every pair: the nibble formula, the
+// multiplier form with the lane rule, the scalar tables and the bit matrix.
 TEST(CompositeArithmetic, EveryProductAgreesWithTheDefinition) {
   for (unsigned b = 0; b < 256; ++b) {
     const auto multiplier = voks::compositeMultiplierOf(static_cast<std::uint8_t>(b));
@@ -38,6 +50,7 @@ TEST(CompositeArithmetic, EveryProductAgreesWithTheDefinition) {
       ASSERT_EQ(voks::compositeMul(x, y), expected) << a << " " << b;
       ASSERT_EQ(voks::compositeMulByMultiplier(x, multiplier), expected) << a << " " << b;
       ASSERT_EQ(voks::compositeMulByTables(x, tables), expected) << a << " " << b;
+      ASSERT_EQ(affineProduct(voks::compositeMulMatrices[b], x), expected) << a << " " << b;
     }
   }
   EXPECT_EQ(compositeMulSlow(0x10, 0x10), 0x19);  // z z = z + 9

@@ -19,7 +19,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr voks::CpuLevel kVectorLevels[] = {voks::CpuLevel::ssse3, voks::CpuLevel::avx2};
+constexpr voks::CpuLevel kVectorLevels[] = {voks::CpuLevel::ssse3, voks::CpuLevel::avx2, voks::CpuLevel::gfni};
 
 // A monic polynomial of degree p with random lower coefficients: the
 // kernels divide by any monic g, not only a code's generator.

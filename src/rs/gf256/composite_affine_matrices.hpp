@@ -1,0 +1,19 @@
+// The bit matrix of the product by every composite byte c, in the form that
+// the Galois-field affine instruction takes: multiplying by c is linear over
+// GF(2), so one affine instruction with c's matrix multiplies every byte of
+// a register by c. Entry c's byte 7 - i holds, in bit j, bit i of c 2^j, so
+// that bit i of the result is the parity of that byte and the input.
+//
+// Declaration only, so that code compiled for any instruction set can
+// include it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace voks {
+
+// 2 KB, one 64-bit matrix per composite byte.
+extern const std::array<std::uint64_t, 256> compositeMulMatrices;
+
+}  // namespace voks
