@@ -32,7 +32,7 @@ VOKS_PARITY_TARGET Wide loadWideAnywhere(const std::uint8_t* p) {
 // chunk into its own 16-byte sum.
 template <int V>
 struct ProductSums {
-  Wide pairs[V / 2 > 0 ? V / 2 : 1];
+  Wide pairs[V / 2];
   Vec last;
 };
 
@@ -95,22 +95,17 @@ VOKS_PARITY_TARGET void joinNibbleRows(std::uint8_t* rows, const std::uint8_t* n
 }
 
 // The powers as composite rows: ready-made rows of two chunks as they come,
-// ready-made nibbles of one chunk joined, else computed in nibble form and
-// joined.
+// else computed in nibble form and joined.
 template <int V>
 VOKS_PARITY_TARGET void gfniParityOfBlocks(std::uint8_t* parity, const std::uint8_t* message, std::int32_t k,
                                            const CompositeParityCode& code) {
   if constexpr (V == 2) {
     if (code.powers != nullptr) return parityOfBlocks<V>(parity, message, k, code, code.powers);
   }
+  CompositeParityPowers nibbles;
+  ssse3CompositeParityPowers(nibbles, code);
   alignas(32) std::uint8_t rows[powerRowAt<V>(16)];
-  if (V == 1 && code.powers != nullptr) {
-    joinNibbleRows<V>(rows, code.powers);
-  } else {
-    CompositeParityPowers nibbles;
-    ssse3CompositeParityPowers(nibbles, code);
-    joinNibbleRows<V>(rows, nibbles.nibbles);
-  }
+  joinNibbleRows<V>(rows, nibbles.nibbles);
   parityOfBlocks<V>(parity, message, k, code, rows);
 }
 
@@ -118,15 +113,19 @@ using GfniParityOfBlocks = void (*)(std::uint8_t*, const std::uint8_t*, std::int
 
 template <int... V>
 constexpr std::array<GfniParityOfBlocks, sizeof...(V)> gfniParityOfBlocksBySize(std::integer_sequence<int, V...>) {
-  return {&gfniParityOfBlocks<V + 1>...};
+  return {&gfniParityOfBlocks<V + 2>...};
 }
 
 }  // namespace
 
 void gfniCompositeParity(std::uint8_t* parity, const std::uint8_t* message, std::int32_t k,
                          const CompositeParityCode& code) {
-  static constexpr auto kBySize = gfniParityOfBlocksBySize(std::make_integer_sequence<int, 16>{});
-  kBySize[static_cast<std::size_t>((code.parity + 15) / 16 - 1)](parity, message, k, code);
+  // A remainder of one chunk takes one 128-bit product per byte of X in
+  // either form, and the AVX2 form reads the powers in the nibble form that
+  // a decoder holds them in.
+  if (code.parity <= 16) return avx2CompositeParity(parity, message, k, code);
+  static constexpr auto kBySize = gfniParityOfBlocksBySize(std::make_integer_sequence<int, 15>{});
+  kBySize[static_cast<std::size_t>((code.parity + 15) / 16 - 2)](parity, message, k, code);
 }
 
 }  // namespace voks
