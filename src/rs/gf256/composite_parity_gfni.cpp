@@ -67,7 +67,7 @@ VOKS_PARITY_TARGET Vec chunkOf(const ProductSums<V>& sums, int v) {
 template <int V>
 [[gnu::always_inline]] VOKS_PARITY_TARGET inline void addBlock(Vec (&r)[V], Vec block, const std::uint8_t* powers,
                                                                const NibbleImages& phi) {
-  constexpr int kChains = V <= 2 ? 4 : V <= 4 ? 2 : 1;
+  constexpr int kChains = V <= 2 ? 4 : 2;
   const Vec top = _mm_xor_si128(apply(phi, block), r[0]);
   const std::uint64_t x[2] = {static_cast<std::uint64_t>(_mm_cvtsi128_si64(top)),
                               static_cast<std::uint64_t>(_mm_extract_epi64(top, 1))};
@@ -109,6 +109,9 @@ VOKS_PARITY_TARGET void gfniParityOfBlocks(std::uint8_t* parity, const std::uint
   parityOfBlocks<V>(parity, message, k, code, rows);
 }
 
+// The most chunks of a remainder that this form takes.
+constexpr int kLongestRemainder = 4;
+
 using GfniParityOfBlocks = void (*)(std::uint8_t*, const std::uint8_t*, std::int32_t, const CompositeParityCode&);
 
 template <int... V>
@@ -122,9 +125,11 @@ void gfniCompositeParity(std::uint8_t* parity, const std::uint8_t* message, std:
                          const CompositeParityCode& code) {
   // A remainder of one chunk takes one 128-bit product per byte of X in
   // either form, and the AVX2 form reads the powers in the nibble form that
-  // a decoder holds them in.
-  if (code.parity <= 16) return avx2CompositeParity(parity, message, k, code);
-  static constexpr auto kBySize = gfniParityOfBlocksBySize(std::make_integer_sequence<int, 15>{});
+  // a decoder holds them in. Remainders of more than four chunks measured
+  // slower in this form than in the AVX2 one (fewer instructions, more
+  // time), so they stay there too.
+  if (code.parity <= 16 || code.parity > 16 * kLongestRemainder) return avx2CompositeParity(parity, message, k, code);
+  static constexpr auto kBySize = gfniParityOfBlocksBySize(std::make_integer_sequence<int, kLongestRemainder - 1>{});
   kBySize[static_cast<std::size_t>((code.parity + 15) / 16 - 2)](parity, message, k, code);
 }
 
