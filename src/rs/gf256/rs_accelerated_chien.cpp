@@ -89,7 +89,7 @@ std::int32_t rsAcceleratedChienSearch(std::uint8_t* roots, const PolyGF_8u& loca
   for (std::size_t w = 0; w < static_cast<std::size_t>(groups + 3) / 4; ++w) {
     std::uint64_t mask = 0;
     for (std::size_t q = 0; q < 4; ++q) mask |= std::uint64_t{zeros[4 * w + q]} << (16 * q);
-    for (const auto last = static_cast<std::int32_t>(n - 1 - 64 * w); mask != 0; mask &= mask - 1)
+    for (const std::int32_t last = n - 1 - 64 * static_cast<std::int32_t>(w); mask != 0; mask &= mask - 1)
       roots[found++] = static_cast<std::uint8_t>(last - std::countr_zero(mask));
   }
   return found;

@@ -72,7 +72,7 @@ TEST(CompositeWordSyndromes, GivesTheWordsValueAtEveryRootAndZeroPastThem) {
         alignas(16) std::uint8_t roots[256];
         for (auto& r : roots) r = static_cast<std::uint8_t>(rng());
         roots[0] = n % 3 == 0 ? 0 : roots[0];
-        for (const std::size_t offset : {0, 1, 7, 15}) {
+        for (const std::size_t offset : {0u, 1u, 7u, 15u}) {
           Bytes storage(offset + static_cast<std::size_t>(n));
           for (auto& b : storage) b = static_cast<std::uint8_t>(rng());
           const std::uint8_t* word = storage.data() + offset;
