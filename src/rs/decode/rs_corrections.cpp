@@ -83,7 +83,6 @@ bool rsFindCorrections(KeySolver solver, WorkAreas& areas, const ErasureList& er
   count = solver == KeySolver::Euclid ? locateWithEuclid(areas, erasures, rs, steps)
                                       : locateWithBerlekampMassey(areas, erasures, rs, steps);
   if (count < 0) return false;
-  polyDeriveKernel(areas.locator, areas.locator);
   return steps.forneyValues(areas, count, rs) &&
          rsWithinCorrectionRadius(areas.roots(), areas.values, count, erasures, rsParity(rs)) &&
          steps.correctionsCancelSyndromes(areas, count, rs);

@@ -50,8 +50,9 @@ struct CorrectionSteps {
   // exponents) and returns their number.
   std::int32_t (*chienSearch)(std::uint8_t* roots, const PolyGF_8u& locator, const RSDecodeContext_8u& rs);
   // areas.values[j] := the error value at areas.roots()[j], j < count, from
-  // the evaluator and the derivative held in areas.locator; false when the
-  // derivative vanishes at a root.
+  // the evaluator and the locator's derivative (taken from areas.locator,
+  // which the step may overwrite with it); false when the derivative
+  // vanishes at a root.
   bool (*forneyValues)(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs);
   // Whether the count corrections (areas.roots(), areas.values) cancel the
   // syndromes S_1..S_p in areas.syndromeCopy, which this uses up.

@@ -80,6 +80,7 @@ std::int32_t chienOnCode(std::uint8_t* roots, const PolyGF_8u& locator, const RS
 }
 
 bool forneyValues(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs) {
+  polyDeriveKernel(areas.locator, areas.locator);
   const PipelineLogs logs(rs);
   return rsForneyValues(areas.values, areas.roots(), count, areas.locator, areas.evaluator,
                         rs.field->logTable[rs.rootTable[0]], logs.domain());

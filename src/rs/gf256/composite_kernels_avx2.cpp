@@ -266,9 +266,18 @@ std::uint8_t coefficientOrZero(const std::uint8_t* coeffs, std::int32_t count, s
   return i < count ? coeffs[i] : std::uint8_t{0};
 }
 
+// Coefficient lane of a block of 16 of each polynomial (a's in half 0, b's
+// in half 1, each split as accumulatorOf splits it) in every lane of its
+// half.
+VOKS_TARGET_AVX2 WideAccumulator blockCoefficient(const WideAccumulator& block, Wide lane) {
+  return {_mm256_shuffle_epi8(block.low, lane), _mm256_shuffle_epi8(block.high, lane),
+          _mm256_shuffle_epi8(block.sum, lane)};
+}
+
 // Horner's rule for both polynomials at Groups consecutive point groups,
 // the shorter one led by zero coefficients; below its count both
-// coefficients are read without a test.
+// coefficients are read without a test, 16 of each at a time while 16
+// remain, each block split into nibbles once.
 template <int Groups>
 VOKS_TARGET_AVX2 void evalPairPass(std::uint8_t* dstA, const std::uint8_t* a, std::int32_t countA,
                                    std::uint8_t* dstB, const std::uint8_t* b, std::int32_t countB,
@@ -283,6 +292,15 @@ VOKS_TARGET_AVX2 void evalPairPass(std::uint8_t* dstA, const std::uint8_t* a, st
   for (; i >= both; --i) {
     const WideAccumulator c = coefficientPair(coefficientOrZero(a, countA, i), coefficientOrZero(b, countB, i));
     for (int g = 0; g < Groups; ++g) hornerStep(acc[g], point[g], t, c);
+  }
+  for (; i >= 15; i -= 16) {
+    const WideAccumulator block =
+        accumulatorOf(_mm256_setr_m128i(loadHalfAnywhere(a + i - 15), loadHalfAnywhere(b + i - 15)));
+    Wide lane = _mm256_set1_epi8(15);
+    for (int k = 0; k < 16; ++k, lane = _mm256_sub_epi8(lane, _mm256_set1_epi8(1))) {
+      const WideAccumulator c = blockCoefficient(block, lane);
+      for (int g = 0; g < Groups; ++g) hornerStep(acc[g], point[g], t, c);
+    }
   }
   for (; i >= 0; --i) {
     const WideAccumulator c = coefficientPair(a[i], b[i]);

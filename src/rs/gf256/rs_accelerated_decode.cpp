@@ -17,7 +17,7 @@
 //                         then the modified syndromes (Euclid); after the
 //                         Chien search, the root list
 //   Omega    al(p + 1)    the evaluator
-//   Lambda   al(p + 1)    the locator, then its derivative
+//   Lambda   al(p + 1)    the locator
 //   scratch  7 al(p)      the error values (A bytes), the evaluator's values
 //                         at the roots (A), the roots' multiplier forms (4 A,
 //                         the roots themselves first written into their last
@@ -202,12 +202,33 @@ bool correctionsCancelSyndromes(WorkAreas& areas, std::int32_t count, const RSDe
   return areas.evaluator.degree <= count;
 }
 
-// p at beta^logY, logY <= 255, by Horner's rule on logarithms.
-std::uint8_t evaluateByLogs(const PolyGF_8u& p, std::uint32_t logY, const RSDecodeContext_8u& rs) {
-  std::uint8_t value = p.coeffs[p.degree];
-  for (std::int32_t i = p.degree - 1; i >= 0; --i)
+// The derivative of Lambda (degree >= 1), its degree coefficients: in
+// characteristic 2 coefficient i is Lambda_(i+1) for even i and zero for odd
+// i, so each 8-byte step is Lambda's bytes moved down by one with the odd
+// ones cleared. Reads Lambda in whole 8-byte steps, within its al(p + 1)
+// slots.
+struct LocatorDerivative {
+  alignas(16) std::array<std::uint8_t, 256> coeffs;
+  std::int32_t count;
+
+  explicit LocatorDerivative(const PolyGF_8u& lambda) : count(lambda.degree) {
+    for (std::int32_t i = 0; i < count; i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, lambda.coeffs + i, sizeof word);
+      word = (word >> 8) & 0x00FF00FF00FF00FFu;
+      std::memcpy(coeffs.data() + i, &word, sizeof word);
+    }
+  }
+};
+
+// p (count coefficients, at least 1) at beta^logY, logY <= 255, by Horner's
+// rule on logarithms.
+std::uint8_t evaluateByLogs(const std::uint8_t* coeffs, std::int32_t count, std::uint32_t logY,
+                            const RSDecodeContext_8u& rs) {
+  std::uint8_t value = coeffs[count - 1];
+  for (std::int32_t i = count - 2; i >= 0; --i)
     value = static_cast<std::uint8_t>((value == 0 ? 0 : rs.compositeExp[mod255(rs.compositeLog[value] + logY)]) ^
-                                      p.coeffs[i]);
+                                      coeffs[i]);
   return value;
 }
 
@@ -215,14 +236,13 @@ std::uint8_t evaluateByLogs(const PolyGF_8u& p, std::uint32_t logY, const RSDeco
 // the inverse locators Y = beta^(255-e) of the roots: with few products one
 // root at a time, else both at once by the kernels.
 void evaluateAtRoots(std::uint8_t* omegaValues, std::uint8_t* derivativeValues, WorkAreas& areas,
-                     std::int32_t count, const RSDecodeContext_8u& rs) {
+                     const LocatorDerivative& derivative, std::int32_t count, const RSDecodeContext_8u& rs) {
   const PolyGF_8u& omega = areas.evaluator;
-  const PolyGF_8u& derivative = areas.locator;
   const std::uint8_t* roots = areas.roots();
-  if (count * (derivative.degree + omega.degree) < kFewForneyProducts) {
+  if (count * (derivative.count + omega.degree) < kFewForneyProducts) {
     for (std::int32_t j = 0; j < count; ++j) {
-      omegaValues[j] = evaluateByLogs(omega, 255u - roots[j], rs);
-      derivativeValues[j] = evaluateByLogs(derivative, 255u - roots[j], rs);
+      omegaValues[j] = evaluateByLogs(omega.coeffs, omega.degree + 1, 255u - roots[j], rs);
+      derivativeValues[j] = evaluateByLogs(derivative.coeffs.data(), derivative.count, 255u - roots[j], rs);
     }
     return;
   }
@@ -235,17 +255,19 @@ void evaluateAtRoots(std::uint8_t* omegaValues, std::uint8_t* derivativeValues, 
   std::memset(points + count, 0, static_cast<std::size_t>(rsAlign16(count) - count));
   kernels.compositeMultiplierForm(forms, points, count);
   const std::int32_t groups = compositeGroups(count);
-  kernels.compositeEvalPair(omegaValues, omega.coeffs, omega.degree + 1, derivativeValues, derivative.coeffs,
-                            derivative.degree + 1, forms, groups);
+  kernels.compositeEvalPair(omegaValues, omega.coeffs, omega.degree + 1, derivativeValues, derivative.coeffs.data(),
+                            derivative.count, forms, groups);
 }
 
 // X^(2-b) Omega(Y) / Lambda'(Y) by logarithms, composite logarithms being
-// the field's own. (The loops keep the tables' addresses in locals: every
+// the field's own; a constant locator has a zero derivative, so it has no
+// roots to correct. (The loops keep the tables' addresses in locals: every
 // byte they store might otherwise alias them.)
 bool forneyValues(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs) {
+  if (areas.locator.degree == 0) return count == 0;
   const std::uint8_t* omegaValues = areas.scratch;
   std::uint8_t* values = areas.values;
-  evaluateAtRoots(areas.scratch, values, areas, count, rs);
+  evaluateAtRoots(areas.scratch, values, areas, LocatorDerivative(areas.locator), count, rs);
   const std::uint32_t b = rs.field->logTable[rs.rootTable[0]];
   const std::uint32_t a = (257u - b) % 255u;  // 2 - b
   const std::uint8_t* exp = rs.compositeExp;

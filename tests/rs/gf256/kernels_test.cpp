@@ -198,7 +198,7 @@ TEST_F(CompositeKernelsTest, EvalPairGivesBothPolynomialsAtEachPoint) {
     std::int32_t a, b;
   };
   for (const std::int32_t groups : {0, 1, 2, 3})
-    for (const Lengths lengths : {Lengths{0, 5}, Lengths{17, 1}, Lengths{16, 255}, Lengths{33, 33}}) {
+    for (const Lengths lengths : {Lengths{0, 5}, Lengths{17, 1}, Lengths{16, 255}, Lengths{33, 33}, Lengths{40, 20}}) {
       const auto points = bytes(16 * static_cast<std::size_t>(std::max(groups, 1)), Data::random);
       const Bytes forms = voks_test::multiplierFormsSlow(points);
       const Bytes a = bytes(static_cast<std::size_t>(std::max(lengths.a, 1)), Data::random);
