@@ -6,6 +6,7 @@
 #include <bit>
 
 #include "rs/gf256/composite_affine_matrices.hpp"
+#include "rs/gf256/composite_product_field.hpp"
 #include "rs/gf256/composite_quadratic.hpp"
 
 #include "composite_reference.hpp"
@@ -54,6 +55,32 @@ TEST(CompositeArithmetic, EveryProductAgreesWithTheDefinition) {
     }
   }
   EXPECT_EQ(compositeMulSlow(0x10, 0x10), 0x19);  // z z = z + 9
+}
+
+// The product in GF(2)[x] modulo x^8 + x^4 + x^3 + x + 1, bit by bit.
+std::uint8_t productFieldMulSlow(std::uint8_t a, std::uint8_t b) {
+  unsigned wide = 0;
+  for (unsigned bit = 0; bit < 8; ++bit)
+    if ((b >> bit & 1u) != 0) wide ^= unsigned{a} << bit;
+  for (unsigned bit = 15; bit >= 8; --bit)
+    if ((wide >> bit & 1u) != 0) wide ^= 0x11Bu << (bit - 8);
+  return static_cast<std::uint8_t>(wide);
+}
+
+// The change of representation keeps sums (it is linear by construction)
+// and products, and the two matrices undo each other.
+TEST(CompositeArithmetic, ProductFieldMatricesAreInverseIsomorphisms) {
+  for (unsigned a = 0; a < 256; ++a) {
+    const auto x = static_cast<std::uint8_t>(a);
+    const std::uint8_t image = affineProduct(voks::compositeToProductMatrix, x);
+    ASSERT_EQ(affineProduct(voks::productToCompositeMatrix, image), x) << a;
+    for (unsigned b = 0; b < 256; ++b) {
+      const auto y = static_cast<std::uint8_t>(b);
+      ASSERT_EQ(affineProduct(voks::compositeToProductMatrix, compositeMulSlow(x, y)),
+                productFieldMulSlow(image, affineProduct(voks::compositeToProductMatrix, y)))
+          << a << " " << b;
+    }
+  }
 }
 
 TEST(CompositeArithmetic, MultiplierFormsOfZeroAndOne) {
