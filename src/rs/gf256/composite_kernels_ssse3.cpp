@@ -14,6 +14,7 @@
 #include "rs/gf256/composite_berlekamp_massey.hpp"
 #include "rs/gf256/composite_kernels.hpp"
 #include "rs/gf256/composite_kernels_avx2.hpp"
+#include "rs/gf256/composite_kernels_gfni.hpp"
 #include "rs/gf256/composite_scalar_tables.hpp"
 #include "rs/gf256/gf16_tables.hpp"
 
@@ -538,10 +539,11 @@ constexpr CompositeKernels avx2Kernels() {
 const CompositeKernels compositeKernelsSsse3 = kSsse3Kernels;
 const CompositeKernels compositeKernelsAvx2 = avx2Kernels();
 
-// The GFNI level runs the AVX2 kernels; only the parity has a form of its own.
+// The GFNI level runs the AVX2 kernels where it has no form of its own.
 constexpr CompositeKernels gfniKernels() {
   CompositeKernels kernels = avx2Kernels();
   kernels.level = CpuLevel::gfni;
+
   return kernels;
 }
 
