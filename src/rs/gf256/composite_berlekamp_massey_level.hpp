@@ -8,7 +8,9 @@
 // Only the kernels' own files include it, each after defining
 // VOKS_ITERATION_TARGET as its level's target attribute and, for its
 // registers, Pair, Index, Tables and the operations used below; everything
-// has internal linkage, so each file compiles its own copy.
+// has internal linkage, so each file compiles its own copy. A level may read
+// the discrepancy as a byte, for which the two operations below serve, or
+// as a type of its own with its own isZero and inverseTablesOf.
 #pragma once
 
 #include <algorithm>
@@ -21,6 +23,9 @@
 
 namespace voks {
 namespace {
+
+VOKS_ITERATION_TARGET inline bool isZero(std::uint8_t delta) { return delta == 0; }
+VOKS_ITERATION_TARGET inline Tables inverseTablesOf(std::uint8_t delta) { return tablesOf(compositeInverse[delta]); }
 
 // dst := x src over the groups, from the top down so that dst may be src.
 template <int Groups>
@@ -41,8 +46,8 @@ VOKS_ITERATION_TARGET inline void iterateInGroup(Pair (&current)[Groups], Pair (
   const std::int32_t end = std::min(s.last, 16 * (G + 1));
   Index index = indexOf(s.j - 1 - 16 * G);
   for (; s.j <= end; ++s.j, index = nextIndex(index)) {
-    const std::uint8_t delta = productByte(current[G], index);
-    if (delta == 0) {
+    const auto delta = productByte(current[G], index);
+    if (isZero(delta)) {
       shiftUp(correction, correction);
       continue;
     }
@@ -53,7 +58,7 @@ VOKS_ITERATION_TARGET inline void iterateInGroup(Pair (&current)[Groups], Pair (
       Pair shifted[Groups];
       shiftUp(shifted, current);
       shifted[0] = withConstantOne(shifted[0]);
-      const Tables byInverse = tablesOf(compositeInverse[delta]);
+      const Tables byInverse = inverseTablesOf(delta);
       for (int k = 0; k < Groups; ++k) {
         current[k] = addPair(current[k], mulPair(correction[k], byDelta));
         correction[k] = mulPair(shifted[k], byInverse);

@@ -8,4 +8,10 @@
 
 namespace voks {
 
+// Products of rows by constants.
+void gfniCompositeMulFactors(std::uint8_t* rows, std::int32_t groups, std::int32_t rowCount,
+                             const std::uint8_t* factors, std::int32_t count);
+void gfniCompositeBerlekampMasseyIterations(std::uint8_t* rows, std::int32_t groups, std::int32_t rho,
+                                            std::int32_t last);
+
 }  // namespace voks

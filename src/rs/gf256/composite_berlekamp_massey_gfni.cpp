@@ -1,0 +1,107 @@
+// The Berlekamp-Massey iterations with the Galois-field instructions: the
+// Pairs of the AVX2 level (the product's group in the low half, the
+// polynomial's in the high half), held in the product field from loading
+// to storing (see composite_product_field.hpp). There a product by a
+// scalar is one multiply by the scalar in every byte, and the discrepancy
+// stays in a register: read into every byte of the low half by one shuffle,
+// copied to the high half, and inverted by the affine-inverse instruction.
+// Each iteration's dependency chain is that shuffle, the copy, the multiply
+// and an exclusive or, with no table load and no trip through a general
+// register.
+//
+// Every function carries the avx2,gfni target attribute instead of the file
+// being compiled for it (see composite_kernels_avx2.cpp).
+#include <immintrin.h>
+
+#include <cstdint>
+#include <iterator>
+
+#include "rs/gf256/composite_kernels.hpp"
+#include "rs/gf256/composite_kernels_gfni.hpp"
+#include "rs/gf256/composite_product_field.hpp"
+
+#define VOKS_ITERATION_TARGET [[gnu::target("avx2,gfni")]]
+
+namespace voks {
+namespace {
+
+using Pair = __m256i;
+using Half = __m128i;
+using Index = __m128i;
+
+// A scalar in the product field, in every byte.
+using Tables = __m256i;
+
+// The discrepancy in the product field, in every byte of a half.
+struct Discrepancy {
+  Half bytes;
+};
+
+VOKS_ITERATION_TARGET Pair affine(Pair v, std::uint64_t matrix) {
+  return _mm256_gf2p8affine_epi64_epi8(v, _mm256_set1_epi64x(static_cast<long long>(matrix)), 0);
+}
+
+VOKS_ITERATION_TARGET Half load(const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const Half*>(p)); }
+VOKS_ITERATION_TARGET void store(std::uint8_t* p, Half v) { _mm_storeu_si128(reinterpret_cast<Half*>(p), v); }
+
+VOKS_ITERATION_TARGET Pair loadPair(const std::uint8_t* product, const std::uint8_t* poly) {
+  const Pair composite = _mm256_inserti128_si256(_mm256_castsi128_si256(load(product)), load(poly), 1);
+  return affine(composite, compositeToProductMatrix);
+}
+VOKS_ITERATION_TARGET void storePair(std::uint8_t* product, std::uint8_t* poly, Pair p) {
+  const Pair composite = affine(p, productToCompositeMatrix);
+  store(product, _mm256_castsi256_si128(composite));
+  store(poly, _mm256_extracti128_si256(composite, 1));
+}
+
+// The composite byte c as a product-field scalar.
+VOKS_ITERATION_TARGET Tables tablesOf(std::uint8_t c) {
+  return affine(_mm256_set1_epi8(static_cast<char>(c)), compositeToProductMatrix);
+}
+VOKS_ITERATION_TARGET Tables tablesOf(Discrepancy delta) { return _mm256_broadcastsi128_si256(delta.bytes); }
+VOKS_ITERATION_TARGET Tables inverseTablesOf(Discrepancy delta) {
+  constexpr long long kIdentity = 0x0102040810204080;
+  return _mm256_gf2p8affineinv_epi64_epi8(tablesOf(delta), _mm256_set1_epi64x(kIdentity), 0);
+}
+VOKS_ITERATION_TARGET bool isZero(Discrepancy delta) { return _mm_cvtsi128_si32(delta.bytes) == 0; }
+
+VOKS_ITERATION_TARGET Pair mulPair(Pair v, Tables t) { return _mm256_gf2p8mul_epi8(v, t); }
+VOKS_ITERATION_TARGET Pair addPair(Pair a, Pair b) { return _mm256_xor_si256(a, b); }
+
+VOKS_ITERATION_TARGET Pair shiftFirst(Pair p) { return _mm256_slli_si256(p, 1); }
+VOKS_ITERATION_TARGET Pair shiftIn(Pair p, Pair below) { return _mm256_alignr_epi8(p, below, 15); }
+// 1 is 1 in both representations.
+VOKS_ITERATION_TARGET Pair withConstantOne(Pair p) { return _mm256_or_si256(p, _mm256_setr_epi64x(1, 0, 1, 0)); }
+
+VOKS_ITERATION_TARGET Index indexOf(std::int32_t i) { return _mm_set1_epi8(static_cast<char>(i)); }
+VOKS_ITERATION_TARGET Index nextIndex(Index index) { return _mm_add_epi8(index, _mm_set1_epi8(1)); }
+VOKS_ITERATION_TARGET Discrepancy productByte(Pair p, Index index) {
+  return {_mm_shuffle_epi8(_mm256_castsi256_si128(p), index)};
+}
+
+}  // namespace
+}  // namespace voks
+
+#include "rs/gf256/composite_berlekamp_massey_level.hpp"
+
+namespace voks {
+
+// Two rows as Pairs; one row as the SSSE3 level has it.
+VOKS_ITERATION_TARGET void gfniCompositeMulFactors(std::uint8_t* rows, std::int32_t groups, std::int32_t rowCount,
+                                                   const std::uint8_t* factors, std::int32_t count) {
+  using MulFactors = void (*)(std::uint8_t*, const std::uint8_t*, std::int32_t);
+  static constexpr MulFactors kByGroups[] = {mulFactorPairs<1>, mulFactorPairs<2>, mulFactorPairs<3>,
+                                             mulFactorPairs<4>, mulFactorPairs<5>};
+  static_assert(std::size(kByGroups) == kCompositeFactorGroups);
+  if (rowCount == 2)
+    kByGroups[groups - 1](rows, factors, count);
+  else
+    compositeKernelsSsse3.compositeMulFactors(rows, groups, rowCount, factors, count);
+}
+
+VOKS_ITERATION_TARGET void gfniCompositeBerlekampMasseyIterations(std::uint8_t* rows, std::int32_t groups,
+                                                                  std::int32_t rho, std::int32_t last) {
+  iterations(rows, groups, rho, last);
+}
+
+}  // namespace voks
