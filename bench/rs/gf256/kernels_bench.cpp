@@ -182,15 +182,16 @@ void BM_ErasureFactors(benchmark::State& state) {
 constexpr auto kScalar = static_cast<std::int64_t>(CpuLevel::scalar);
 constexpr auto kSsse3 = static_cast<std::int64_t>(CpuLevel::ssse3);
 constexpr auto kAvx2 = static_cast<std::int64_t>(CpuLevel::avx2);
+constexpr auto kGfni = static_cast<std::int64_t>(CpuLevel::gfni);
 
-BENCHMARK(BM_Eval16)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2);
-BENCHMARK(BM_EvalTwoGroups)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2);
-BENCHMARK(BM_Eval16Twice)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2);
-BENCHMARK(BM_Syndromes)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2);
-BENCHMARK(BM_ChienBy16)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2);
-BENCHMARK(BM_ChienAllGroups)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2);
-BENCHMARK(BM_ScaleAdd)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2);
-BENCHMARK(BM_BerlekampMasseyIterations)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2);
-BENCHMARK(BM_ErasureFactors)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2);
+BENCHMARK(BM_Eval16)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2)->Arg(kGfni);
+BENCHMARK(BM_EvalTwoGroups)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2)->Arg(kGfni);
+BENCHMARK(BM_Eval16Twice)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2)->Arg(kGfni);
+BENCHMARK(BM_Syndromes)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2)->Arg(kGfni);
+BENCHMARK(BM_ChienBy16)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2)->Arg(kGfni);
+BENCHMARK(BM_ChienAllGroups)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2)->Arg(kGfni);
+BENCHMARK(BM_ScaleAdd)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2)->Arg(kGfni);
+BENCHMARK(BM_BerlekampMasseyIterations)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2)->Arg(kGfni);
+BENCHMARK(BM_ErasureFactors)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2)->Arg(kGfni);
 
 }  // namespace
