@@ -14,6 +14,7 @@
 #include <immintrin.h>
 
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 
 #include "rs/gf256/composite_kernels.hpp"
@@ -86,17 +87,21 @@ VOKS_ITERATION_TARGET Discrepancy productByte(Pair p, Index index) {
 
 namespace voks {
 
-// Two rows as Pairs; one row as the SSSE3 level has it.
+// Two rows as Pairs; one row as the polynomial halves of Pairs whose
+// product halves are a row of zeros beside it.
 VOKS_ITERATION_TARGET void gfniCompositeMulFactors(std::uint8_t* rows, std::int32_t groups, std::int32_t rowCount,
                                                    const std::uint8_t* factors, std::int32_t count) {
   using MulFactors = void (*)(std::uint8_t*, const std::uint8_t*, std::int32_t);
   static constexpr MulFactors kByGroups[] = {mulFactorPairs<1>, mulFactorPairs<2>, mulFactorPairs<3>,
                                              mulFactorPairs<4>, mulFactorPairs<5>};
   static_assert(std::size(kByGroups) == kCompositeFactorGroups);
-  if (rowCount == 2)
-    kByGroups[groups - 1](rows, factors, count);
-  else
-    compositeKernelsSsse3.compositeMulFactors(rows, groups, rowCount, factors, count);
+  const MulFactors mulFactors = kByGroups[groups - 1];
+  if (rowCount == 2) return mulFactors(rows, factors, count);
+  const auto rowBytes = 16 * static_cast<std::size_t>(groups);
+  std::uint8_t twoRows[2 * 16 * kCompositeFactorGroups] = {};
+  std::memcpy(twoRows, rows, rowBytes);
+  mulFactors(twoRows, factors, count);
+  std::memcpy(rows, twoRows, rowBytes);
 }
 
 VOKS_ITERATION_TARGET void gfniCompositeBerlekampMasseyIterations(std::uint8_t* rows, std::int32_t groups,

@@ -13,5 +13,10 @@ void gfniCompositeMulFactors(std::uint8_t* rows, std::int32_t groups, std::int32
                              const std::uint8_t* factors, std::int32_t count);
 void gfniCompositeBerlekampMasseyIterations(std::uint8_t* rows, std::int32_t groups, std::int32_t rho,
                                             std::int32_t last);
+void gfniCompositeBerlekampMasseyStep(std::uint8_t* next, const std::uint8_t* current, std::uint8_t* correction,
+                                      std::int32_t count, std::uint8_t delta, std::uint8_t inverse);
+void gfniCompositeScaleAdd(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count, std::uint8_t c);
+void gfniCompositePowerSums(std::uint8_t* dst, std::int32_t groups, const std::uint8_t* initial,
+                            const std::uint8_t* steps, std::int32_t terms);
 
 }  // namespace voks

@@ -545,6 +545,9 @@ constexpr CompositeKernels gfniKernels() {
   kernels.level = CpuLevel::gfni;
   kernels.compositeMulFactors = gfniCompositeMulFactors;
   kernels.compositeBerlekampMasseyIterations = gfniCompositeBerlekampMasseyIterations;
+  kernels.compositeBerlekampMasseyStep = gfniCompositeBerlekampMasseyStep;
+  kernels.compositeScaleAdd = gfniCompositeScaleAdd;
+  kernels.compositePowerSums = gfniCompositePowerSums;
 
   return kernels;
 }
