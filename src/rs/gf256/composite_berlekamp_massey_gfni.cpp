@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 #include "rs/gf256/composite_kernels.hpp"
 #include "rs/gf256/composite_kernels_gfni.hpp"
@@ -80,6 +81,77 @@ VOKS_ITERATION_TARGET Discrepancy productByte(Pair p, Index index) {
   return {_mm_shuffle_epi8(_mm256_castsi256_si128(p), index)};
 }
 
+// The products by up to four erasure factors as one product by their
+// polynomial (1 + f_1 x) ... (1 + f_R x) = 1 + e_1 x + ... + e_R x^R: the
+// rows' dependency chain then takes one shift, one multiply and a few
+// exclusive ors per R factors instead of per factor. Dropping what moves
+// past the rows' last group works modulo a power of x, so it commutes with
+// grouping the factors.
+constexpr int kFactorsAtATime = 4;
+
+// e[d] := e_(d + 1) of the factors' polynomial.
+template <int R>
+VOKS_ITERATION_TARGET void symmetricSums(Tables (&e)[R], const std::uint8_t* factors) {
+  for (Tables& coefficient : e) coefficient = _mm256_setzero_si256();
+  for (int i = 0; i < R; ++i) {
+    const Tables f = tablesOf(factors[i]);
+    for (int d = i; d > 0; --d) e[d] = addPair(e[d], mulPair(e[d - 1], f));
+    e[0] = addPair(e[0], f);
+  }
+}
+
+template <int D>
+VOKS_ITERATION_TARGET Pair shiftedIn(Pair p, Pair below) {
+  return _mm256_alignr_epi8(p, below, 16 - D);
+}
+template <int D>
+VOKS_ITERATION_TARGET Pair shiftedFirst(Pair p) {
+  return _mm256_slli_si256(p, D);
+}
+
+// The sum as pairs of pairs, which keeps its dependency chain short.
+VOKS_ITERATION_TARGET Pair sumOf(Pair a) { return a; }
+template <typename... Rest>
+VOKS_ITERATION_TARGET Pair sumOf(Pair a, Pair b, Rest... rest) {
+  if constexpr (sizeof...(rest) == 0)
+    return addPair(a, b);
+  else
+    return addPair(addPair(a, b), sumOf(rest...));
+}
+
+// v := v (1 + e_1 x + ... + e_R x^R), the groups from the top down so that
+// each reads the old group below it.
+template <int Groups, int... D>
+VOKS_ITERATION_TARGET void mulByPolynomial(Pair (&v)[Groups], const Tables (&e)[sizeof...(D)],
+                                           std::integer_sequence<int, D...>) {
+  for (int k = Groups - 1; k > 0; --k) v[k] = sumOf(v[k], mulPair(shiftedIn<D + 1>(v[k], v[k - 1]), e[D])...);
+  v[0] = sumOf(v[0], mulPair(shiftedFirst<D + 1>(v[0]), e[D])...);
+}
+
+template <int Groups, int R>
+VOKS_ITERATION_TARGET void mulByFactors(Pair (&v)[Groups], const std::uint8_t* factors) {
+  Tables e[R];
+  symmetricSums(e, factors);
+  mulByPolynomial(v, e, std::make_integer_sequence<int, R>{});
+}
+
+// The erasure factors on two rows of Groups groups (see mulFactorPairs).
+template <int Groups>
+VOKS_ITERATION_TARGET void mulFactorsFourAtATime(std::uint8_t* rows, const std::uint8_t* factors,
+                                                 std::int32_t count) {
+  Pair v[Groups];
+  for (int k = 0; k < Groups; ++k) v[k] = loadPair(rows + 16 * (Groups + k), rows + 16 * k);
+  std::int32_t f = 0;
+  for (; count - f >= kFactorsAtATime; f += kFactorsAtATime) mulByFactors<Groups, kFactorsAtATime>(v, factors + f);
+  switch (count - f) {
+    case 3: mulByFactors<Groups, 3>(v, factors + f); break;
+    case 2: mulByFactors<Groups, 2>(v, factors + f); break;
+    case 1: mulByFactors<Groups, 1>(v, factors + f); break;
+    default: break;
+  }
+  for (int k = 0; k < Groups; ++k) storePair(rows + 16 * (Groups + k), rows + 16 * k, v[k]);
+}
+
 }  // namespace
 }  // namespace voks
 
@@ -92,8 +164,9 @@ namespace voks {
 VOKS_ITERATION_TARGET void gfniCompositeMulFactors(std::uint8_t* rows, std::int32_t groups, std::int32_t rowCount,
                                                    const std::uint8_t* factors, std::int32_t count) {
   using MulFactors = void (*)(std::uint8_t*, const std::uint8_t*, std::int32_t);
-  static constexpr MulFactors kByGroups[] = {mulFactorPairs<1>, mulFactorPairs<2>, mulFactorPairs<3>,
-                                             mulFactorPairs<4>, mulFactorPairs<5>};
+  static constexpr MulFactors kByGroups[] = {mulFactorsFourAtATime<1>, mulFactorsFourAtATime<2>,
+                                             mulFactorsFourAtATime<3>, mulFactorsFourAtATime<4>,
+                                             mulFactorsFourAtATime<5>};
   static_assert(std::size(kByGroups) == kCompositeFactorGroups);
   const MulFactors mulFactors = kByGroups[groups - 1];
   if (rowCount == 2) return mulFactors(rows, factors, count);

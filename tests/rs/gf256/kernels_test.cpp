@@ -291,11 +291,12 @@ TEST_F(CompositeKernelsTest, BerlekampMasseyStepUpdatesBothRows) {
 }
 
 // One or two rows of every width, by no factor, one, and more factors than
-// the rows have coefficients, zero and one among them.
+// the rows have coefficients, zero and one among them; the counts leave
+// every remainder by four, for the kernels that take four at a time.
 TEST_F(CompositeKernelsTest, MulFactorsMultipliesEachRowByEveryFactor) {
   for (std::int32_t groups = 1; groups <= voks::kCompositeFactorGroups; ++groups)
     for (std::int32_t rowCount : {1, 2})
-      for (std::int32_t count : {0, 1, 2, 7, 33, 90}) {
+      for (std::int32_t count : {0, 1, 2, 7, 32, 33, 90}) {
         const auto size = 16 * static_cast<std::size_t>(groups);
         const Bytes rows = bytes(size * static_cast<std::size_t>(rowCount), Data::random);
         Bytes factors = bytes(static_cast<std::size_t>(count), Data::random);
