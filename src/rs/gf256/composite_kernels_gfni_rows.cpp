@@ -115,9 +115,10 @@ VOKS_TARGET_GFNI void gfniCompositeScaleAdd(std::uint8_t* dst, const std::uint8_
 VOKS_TARGET_GFNI void gfniCompositePowerSums(std::uint8_t* dst, std::int32_t groups, const std::uint8_t* initial,
                                              const std::uint8_t* steps, std::int32_t terms) {
   using Pass = void (*)(std::uint8_t*, std::int32_t, const std::uint8_t*, const std::uint8_t*, std::int32_t);
-  constexpr Pass kPasses[] = {powerSumsPass<1>, powerSumsPass<2>, powerSumsPass<3>, powerSumsPass<4>};
+  constexpr Pass kPasses[] = {powerSumsPass<1>, powerSumsPass<2>, powerSumsPass<3>, powerSumsPass<4>,
+                              powerSumsPass<5>, powerSumsPass<6>, powerSumsPass<7>, powerSumsPass<8>};
   std::int32_t t = 0;
-  for (; terms - t >= 8; t += 8) powerSumsPass<4>(dst, groups, initial + 16 * t, steps + t, 8);
+  for (; terms - t >= 16; t += 16) powerSumsPass<8>(dst, groups, initial + 16 * t, steps + t, 16);
   if (t < terms) kPasses[(terms - t - 1) / 2](dst, groups, initial + 16 * t, steps + t, terms - t);
 }
 
