@@ -1,7 +1,6 @@
-// The Berlekamp-Massey iterations with 256-bit registers: a Pair is one,
-// the product's group in the low half, where the discrepancy is read
-// without moving halves, and the polynomial's in the high half. The byte
-// shifts and shuffles of AVX2 work within each half, as a Pair needs.
+// The Berlekamp-Massey iterations with 256-bit registers (see
+// composite_berlekamp_massey_wide_pairs.hpp), the products by nibble-table
+// look-ups.
 //
 // Every function carries the avx2 target attribute instead of the file
 // being compiled for AVX2 (see composite_kernels_avx2.cpp).
@@ -16,26 +15,20 @@
 
 #define VOKS_ITERATION_TARGET [[gnu::target("avx2")]]
 
+#include "rs/gf256/composite_berlekamp_massey_wide_pairs.hpp"
+
 namespace voks {
 namespace {
-
-using Pair = __m256i;
-using Half = __m128i;
-using Index = __m128i;
 
 struct Tables {
   Pair low, high;
 };
 
-VOKS_ITERATION_TARGET Half load(const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const Half*>(p)); }
-VOKS_ITERATION_TARGET void store(std::uint8_t* p, Half v) { _mm_storeu_si128(reinterpret_cast<Half*>(p), v); }
-
 VOKS_ITERATION_TARGET Pair loadPair(const std::uint8_t* product, const std::uint8_t* poly) {
-  return _mm256_inserti128_si256(_mm256_castsi128_si256(load(product)), load(poly), 1);
+  return loadHalves(product, poly);
 }
 VOKS_ITERATION_TARGET void storePair(std::uint8_t* product, std::uint8_t* poly, Pair p) {
-  store(product, _mm256_castsi256_si128(p));
-  store(poly, _mm256_extracti128_si256(p, 1));
+  storeHalves(product, poly, p);
 }
 
 // c's two scalar tables, each in both halves.
@@ -49,16 +42,9 @@ VOKS_ITERATION_TARGET Pair mulPair(Pair v, const Tables& t) {
   return _mm256_xor_si256(_mm256_shuffle_epi8(t.low, _mm256_and_si256(v, nibbles)),
                           _mm256_shuffle_epi8(t.high, _mm256_and_si256(_mm256_srli_epi16(v, 4), nibbles)));
 }
-VOKS_ITERATION_TARGET Pair addPair(Pair a, Pair b) { return _mm256_xor_si256(a, b); }
 
-VOKS_ITERATION_TARGET Pair shiftFirst(Pair p) { return _mm256_slli_si256(p, 1); }
-VOKS_ITERATION_TARGET Pair shiftIn(Pair p, Pair below) { return _mm256_alignr_epi8(p, below, 15); }
-VOKS_ITERATION_TARGET Pair withConstantOne(Pair p) { return _mm256_or_si256(p, _mm256_setr_epi64x(1, 0, 1, 0)); }
-
-VOKS_ITERATION_TARGET Index indexOf(std::int32_t i) { return _mm_set1_epi8(static_cast<char>(i)); }
-VOKS_ITERATION_TARGET Index nextIndex(Index index) { return _mm_add_epi8(index, _mm_set1_epi8(1)); }
 VOKS_ITERATION_TARGET std::uint8_t productByte(Pair p, Index index) {
-  return static_cast<std::uint8_t>(_mm_cvtsi128_si32(_mm_shuffle_epi8(_mm256_castsi256_si128(p), index)));
+  return static_cast<std::uint8_t>(_mm_cvtsi128_si32(productBytes(p, index)));
 }
 
 }  // namespace

@@ -1,21 +1,22 @@
-// The Berlekamp-Massey iterations with the Galois-field instructions: the
-// Pairs of the AVX2 level (the product's group in the low half, the
-// polynomial's in the high half), held in the product field from loading
-// to storing (see composite_product_field.hpp). There a product by a
-// scalar is one multiply by the scalar in every byte, and the discrepancy
-// stays in a register: read into every byte of the low half by one shuffle,
-// copied to the high half, and inverted by the affine-inverse instruction.
-// Each iteration's dependency chain is that shuffle, the copy, the multiply
-// and an exclusive or, with no table load and no trip through a general
-// register.
+// The Berlekamp-Massey iterations and the erasure factors that start them,
+// with the Galois-field instructions: the 256-bit Pairs of the AVX2 level
+// (see composite_berlekamp_massey_wide_pairs.hpp), held in the product
+// field from loading to storing (see composite_product_field.hpp). Zero
+// and one are the same bytes in both fields, so the Pairs' byte moves serve
+// unchanged. In the product field a product by a scalar is one multiply by
+// the scalar in every byte, and the discrepancy stays in a register: read
+// into every byte of the low half by one shuffle, copied to the high half,
+// and inverted by the affine-inverse instruction. Each iteration's
+// dependency chain is that shuffle, the copy, the multiply and an exclusive
+// or, with no table load and no trip through a general register.
 //
 // Every function carries the avx2,gfni target attribute instead of the file
 // being compiled for it (see composite_kernels_avx2.cpp).
 #include <immintrin.h>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <utility>
 
 #include "rs/gf256/composite_kernels.hpp"
@@ -24,12 +25,10 @@
 
 #define VOKS_ITERATION_TARGET [[gnu::target("avx2,gfni")]]
 
+#include "rs/gf256/composite_berlekamp_massey_wide_pairs.hpp"
+
 namespace voks {
 namespace {
-
-using Pair = __m256i;
-using Half = __m128i;
-using Index = __m128i;
 
 // A scalar in the product field, in every byte.
 using Tables = __m256i;
@@ -43,17 +42,11 @@ VOKS_ITERATION_TARGET Pair affine(Pair v, std::uint64_t matrix) {
   return _mm256_gf2p8affine_epi64_epi8(v, _mm256_set1_epi64x(static_cast<long long>(matrix)), 0);
 }
 
-VOKS_ITERATION_TARGET Half load(const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const Half*>(p)); }
-VOKS_ITERATION_TARGET void store(std::uint8_t* p, Half v) { _mm_storeu_si128(reinterpret_cast<Half*>(p), v); }
-
 VOKS_ITERATION_TARGET Pair loadPair(const std::uint8_t* product, const std::uint8_t* poly) {
-  const Pair composite = _mm256_inserti128_si256(_mm256_castsi128_si256(load(product)), load(poly), 1);
-  return affine(composite, compositeToProductMatrix);
+  return affine(loadHalves(product, poly), compositeToProductMatrix);
 }
 VOKS_ITERATION_TARGET void storePair(std::uint8_t* product, std::uint8_t* poly, Pair p) {
-  const Pair composite = affine(p, productToCompositeMatrix);
-  store(product, _mm256_castsi256_si128(composite));
-  store(poly, _mm256_extracti128_si256(composite, 1));
+  storeHalves(product, poly, affine(p, productToCompositeMatrix));
 }
 
 // The composite byte c as a product-field scalar.
@@ -68,18 +61,8 @@ VOKS_ITERATION_TARGET Tables inverseTablesOf(Discrepancy delta) {
 VOKS_ITERATION_TARGET bool isZero(Discrepancy delta) { return _mm_cvtsi128_si32(delta.bytes) == 0; }
 
 VOKS_ITERATION_TARGET Pair mulPair(Pair v, Tables t) { return _mm256_gf2p8mul_epi8(v, t); }
-VOKS_ITERATION_TARGET Pair addPair(Pair a, Pair b) { return _mm256_xor_si256(a, b); }
 
-VOKS_ITERATION_TARGET Pair shiftFirst(Pair p) { return _mm256_slli_si256(p, 1); }
-VOKS_ITERATION_TARGET Pair shiftIn(Pair p, Pair below) { return _mm256_alignr_epi8(p, below, 15); }
-// 1 is 1 in both representations.
-VOKS_ITERATION_TARGET Pair withConstantOne(Pair p) { return _mm256_or_si256(p, _mm256_setr_epi64x(1, 0, 1, 0)); }
-
-VOKS_ITERATION_TARGET Index indexOf(std::int32_t i) { return _mm_set1_epi8(static_cast<char>(i)); }
-VOKS_ITERATION_TARGET Index nextIndex(Index index) { return _mm_add_epi8(index, _mm_set1_epi8(1)); }
-VOKS_ITERATION_TARGET Discrepancy productByte(Pair p, Index index) {
-  return {_mm_shuffle_epi8(_mm256_castsi256_si128(p), index)};
-}
+VOKS_ITERATION_TARGET Discrepancy productByte(Pair p, Index index) { return {productBytes(p, index)}; }
 
 // The products by up to four erasure factors as one product by their
 // polynomial (1 + f_1 x) ... (1 + f_R x) = 1 + e_1 x + ... + e_R x^R: the
@@ -152,6 +135,13 @@ VOKS_ITERATION_TARGET void mulFactorsFourAtATime(std::uint8_t* rows, const std::
   for (int k = 0; k < Groups; ++k) storePair(rows + 16 * (Groups + k), rows + 16 * k, v[k]);
 }
 
+using MulFactors = void (*)(std::uint8_t*, const std::uint8_t*, std::int32_t);
+
+template <int... G>
+constexpr std::array<MulFactors, sizeof...(G)> mulFactorsByGroups(std::integer_sequence<int, G...>) {
+  return {&mulFactorsFourAtATime<G + 1>...};
+}
+
 }  // namespace
 }  // namespace voks
 
@@ -163,12 +153,8 @@ namespace voks {
 // product halves are a row of zeros beside it.
 VOKS_ITERATION_TARGET void gfniCompositeMulFactors(std::uint8_t* rows, std::int32_t groups, std::int32_t rowCount,
                                                    const std::uint8_t* factors, std::int32_t count) {
-  using MulFactors = void (*)(std::uint8_t*, const std::uint8_t*, std::int32_t);
-  static constexpr MulFactors kByGroups[] = {mulFactorsFourAtATime<1>, mulFactorsFourAtATime<2>,
-                                             mulFactorsFourAtATime<3>, mulFactorsFourAtATime<4>,
-                                             mulFactorsFourAtATime<5>};
-  static_assert(std::size(kByGroups) == kCompositeFactorGroups);
-  const MulFactors mulFactors = kByGroups[groups - 1];
+  static constexpr auto kByGroups = mulFactorsByGroups(std::make_integer_sequence<int, kCompositeFactorGroups>{});
+  const MulFactors mulFactors = kByGroups[static_cast<std::size_t>(groups - 1)];
   if (rowCount == 2) return mulFactors(rows, factors, count);
   const auto rowBytes = 16 * static_cast<std::size_t>(groups);
   std::uint8_t twoRows[2 * 16 * kCompositeFactorGroups] = {};
