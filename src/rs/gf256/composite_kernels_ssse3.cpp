@@ -543,6 +543,8 @@ const CompositeKernels compositeKernelsAvx2 = avx2Kernels();
 constexpr CompositeKernels gfniKernels() {
   CompositeKernels kernels = avx2Kernels();
   kernels.level = CpuLevel::gfni;
+  kernels.compositeSyndromes = gfniCompositeSyndromes;
+  kernels.compositeWordSyndromes = gfniCompositeWordSyndromes;
 
   return kernels;
 }
