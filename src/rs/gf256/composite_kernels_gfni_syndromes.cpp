@@ -1,17 +1,18 @@
 // The syndrome kernels with the Galois-field instructions.
 //
-// The word syndromes keep the block form of the AVX2 kernel on composite
-// bytes: every product there is by a lane-uniform constant, so each one is a
-// single affine instruction with the constant's bit matrix, and the change
-// of the word's field bytes to composite bytes is one more affine
-// instruction with phi's matrix. A product field would cost the same
-// instruction per step, plus the changes of representation on entry and
-// exit.
+// In the product field (see composite_product_field.hpp) a lane-wise product
+// of two registers is one multiply instruction, so plain Horner's rule over
+// the coefficients at the roots themselves, 32 roots per register, takes one
+// multiply and one exclusive or per coefficient and register: the block
+// syndromes take that form on any word, after one affine instruction per 32
+// coefficients to the product field, and so do the word syndromes, whose
+// field bytes go there by the composed map psi phi.
 //
-// The block syndromes go to the product field (see
-// composite_product_field.hpp), where a lane-wise product of two registers
-// is one multiply instruction: there plain Horner's rule over the
-// coefficients, at 32 roots per register, beats lane sums and their fold.
+// On a long word at a few roots the block form of the AVX2 kernel serves
+// the word syndromes better (two roots per register, but a sixteenth of the
+// steps): it stays on composite bytes, where every product is by a
+// lane-uniform constant and so one affine instruction with that constant's
+// bit matrix, phi being one more.
 //
 // Every function carries the avx2,gfni target attribute instead of the file
 // being compiled for it (see composite_kernels_avx2.cpp).
@@ -130,8 +131,8 @@ VOKS_TARGET_GFNI void wordSyndromesPass(std::uint8_t* values, const std::uint8_t
 // the coefficients highest power first, u[0 .. Chains steps - 1], R(z) is
 // the sum over k < Chains of z^(Chains - 1 - k) Q_k(z^Chains), Q_k taking
 // u[k], u[k + Chains], ... highest power first: Chains independent chains
-// per register hide the multiply's latency, and Horner's rule at z joins
-// them.
+// per register hide the multiply's latency, and a tree of products by z,
+// z^2, z^4 joins them.
 
 // The roots of the block syndromes, group g of 16 as composite bytes from
 // the exponentials of the logarithms of their nibbles in their multiplier
@@ -180,8 +181,8 @@ VOKS_TARGET_GFNI void storeValues(std::uint8_t* dst, Wide values, std::int32_t g
 
 // The coefficients, product-field bytes, lie in a buffer of kBufferBytes:
 // lowest power first from its start (Order -1), or highest power first up to
-// its end (Order 1), zero past them either way. Either gives u[t] at
-// first[Order t].
+// its end (Order 1), with zeros past the highest power either way. With
+// padded of them, zeros included, u[t] lies at first[Order t].
 inline constexpr std::int32_t kBufferBytes = 256;
 
 template <int Order>
@@ -193,8 +194,8 @@ const std::uint8_t* firstOfPadded(const std::uint8_t* buffer, std::int32_t padde
 // first .. first + groups - 1 (at most 2 Registers of them, live of their
 // roots kept), to dst.
 template <int Registers, int Chains, int Order, class Roots>
-VOKS_TARGET_GFNI void hornerPass(std::uint8_t* dst, const std::uint8_t* buffer, std::int32_t terms,
-                                 const Roots& roots, std::int32_t first, std::int32_t groups, std::int32_t live) {
+VOKS_TARGET_GFNI void hornerPass(std::uint8_t* dst, const std::uint8_t* buffer, std::int32_t terms, const Roots& roots,
+                                 std::int32_t first, std::int32_t groups, std::int32_t live) {
   constexpr int kLevels = std::countr_zero(static_cast<unsigned>(Chains));
   const std::int32_t steps = (terms + Chains - 1) / Chains;
   const std::uint8_t* u = firstOfPadded<Order>(buffer, Chains * steps);
@@ -221,15 +222,19 @@ VOKS_TARGET_GFNI void hornerPass(std::uint8_t* dst, const std::uint8_t* buffer, 
   }
 }
 
-// The word syndromes take the block form up to this many roots, on words
-// longer than this.
+// The block form's passes cost about count n / 32 steps and a fold per
+// pair of roots, Horner's rule n steps (up to 32 roots): measured, the
+// block form wins at up to eight roots on words of at least 64 + 16 count
+// bytes.
 inline constexpr std::int32_t kBlockFormRoots = 8;
-inline constexpr std::int32_t kBlockFormWord = 64;
+constexpr bool wordTakesBlockForm(std::int32_t n, std::int32_t count) {
+  return count <= kBlockFormRoots && n >= 64 + 16 * count;
+}
 
 // A pass over the coefficients serves up to four registers of roots; with
 // fewer, more chains per register keep as many products in flight.
 template <int Registers>
-constexpr int kChainsFor = Registers == 1 ? 8 : Registers == 2 ? 4 : 2;
+constexpr int kChainsFor = 8 / Registers;  // 8, 4, 2, 2: powers of two
 
 // The values at count roots, zero for the rest of the groups that count
 // touches.
@@ -238,8 +243,9 @@ VOKS_TARGET_GFNI void evaluateAtRoots(std::uint8_t* dst, const std::uint8_t* buf
                                       const Roots& roots, std::int32_t count) {
   using Pass = void (*)(std::uint8_t*, const std::uint8_t*, std::int32_t, const Roots&, std::int32_t, std::int32_t,
                         std::int32_t);
-  constexpr Pass kPasses[] = {hornerPass<1, kChainsFor<1>, Order, Roots>, hornerPass<2, kChainsFor<2>, Order, Roots>,
-                              hornerPass<3, kChainsFor<3>, Order, Roots>, hornerPass<4, kChainsFor<4>, Order, Roots>};
+  static constexpr Pass kPasses[] = {
+      hornerPass<1, kChainsFor<1>, Order, Roots>, hornerPass<2, kChainsFor<2>, Order, Roots>,
+      hornerPass<3, kChainsFor<3>, Order, Roots>, hornerPass<4, kChainsFor<4>, Order, Roots>};
   const std::int32_t groups = compositeGroups(count), live = std::max(count, 0);
   for (std::int32_t g = 0; g < groups; g += 8) {
     const std::int32_t passGroups = std::min(groups - g, 8);
@@ -249,8 +255,7 @@ VOKS_TARGET_GFNI void evaluateAtRoots(std::uint8_t* dst, const std::uint8_t* buf
 
 // blocks aligned groups of bytes through the map of matrix; dst may equal
 // src.
-VOKS_TARGET_GFNI void mapGroups(std::uint8_t* dst, const std::uint8_t* src, std::int32_t blocks,
-                                std::uint64_t matrix) {
+VOKS_TARGET_GFNI void mapGroups(std::uint8_t* dst, const std::uint8_t* src, std::int32_t blocks, std::uint64_t matrix) {
   const Wide m = _mm256_set1_epi64x(static_cast<long long>(matrix));
   std::int32_t b = 0;
   for (; b + 2 <= blocks; b += 2)
@@ -275,8 +280,8 @@ VOKS_TARGET_GFNI void wordSyndromesByBlocks(std::uint8_t* dst, const std::uint8_
                                             const std::uint8_t* nibbleImages, std::uint64_t phiColumns,
                                             const std::uint8_t* roots, std::int32_t count) {
   using Pass = void (*)(std::uint8_t*, const std::uint8_t*, std::int32_t, Wide, const std::uint8_t*, std::int32_t);
-  constexpr Pass kPasses[] = {wordSyndromesPass<1>, wordSyndromesPass<2>, wordSyndromesPass<3>,
-                              wordSyndromesPass<4>};
+  static constexpr Pass kPasses[] = {wordSyndromesPass<1>, wordSyndromesPass<2>, wordSyndromesPass<3>,
+                                     wordSyndromesPass<4>};
   const Wide phi = _mm256_set1_epi64x(static_cast<long long>(affineMatrixOfColumns(phiColumns)));
   alignas(16) std::uint8_t rows[5 * kWordRootPowerRow];
   ssse3WordRootPowers(rows, roots, count, nibbleImages);
@@ -315,8 +320,7 @@ VOKS_TARGET_GFNI void gfniCompositeWordSyndromes(std::uint8_t* dst, const std::u
                                                  const std::uint8_t* nibbleImages, const std::uint8_t* roots,
                                                  std::int32_t count) {
   const std::uint64_t phiColumns = phiColumnsOf(nibbleImages);
-  if (count <= kBlockFormRoots && n > kBlockFormWord)
-    return wordSyndromesByBlocks(dst, word, n, nibbleImages, phiColumns, roots, count);
+  if (wordTakesBlockForm(n, count)) return wordSyndromesByBlocks(dst, word, n, nibbleImages, phiColumns, roots, count);
   wordSyndromesByHorner(dst, word, n, phiColumns, roots, count);
 }
 
