@@ -262,6 +262,17 @@ VOKS_TARGET_AVX2 void hornerStep(WideAccumulator& acc, const WidePoints& point, 
   acc.sum = xor3(p1, p2, c.sum);
 }
 
+// The parts of the multiplier forms of v's bytes that the products use.
+VOKS_TARGET_AVX2 WidePoints formsOf(Wide v, const WideEvalTables& t) {
+  const Wide logs = bothHalves(loadHalf(gf16Log.data()));
+  const Wide times9 = bothHalves(loadHalf(gf16Mul.data() + 16 * kCompositeModulusConstant));
+  const Wide nibbles = _mm256_set1_epi8(0x0F);
+  const Wide low = _mm256_and_si256(v, nibbles), high = _mm256_and_si256(_mm256_srli_epi16(v, 4), nibbles);
+  return {pointLogOf(_mm256_shuffle_epi8(logs, low), t),
+          pointLogOf(_mm256_shuffle_epi8(logs, _mm256_shuffle_epi8(times9, high)), t),
+          pointLogOf(_mm256_shuffle_epi8(logs, _mm256_xor_si256(low, high)), t)};
+}
+
 std::uint8_t coefficientOrZero(const std::uint8_t* coeffs, std::int32_t count, std::int32_t i) {
   return i < count ? coeffs[i] : std::uint8_t{0};
 }
@@ -283,7 +294,7 @@ VOKS_TARGET_AVX2 void evalPairPass(std::uint8_t* dstA, const std::uint8_t* a, st
                                    std::uint8_t* dstB, const std::uint8_t* b, std::int32_t countB,
                                    const std::uint8_t* points, const WideEvalTables& t) {
   WidePoints point[Groups];
-  for (int g = 0; g < Groups; ++g) point[g] = widePoints(points + 64 * g, t);
+  for (int g = 0; g < Groups; ++g) point[g] = formsOf(bothHalves(loadHalf(points + 16 * g)), t);
   const std::int32_t top = std::max(countA, countB) - 1, both = std::min(countA, countB);
   WideAccumulator acc[Groups];
   const WideAccumulator first = coefficientPair(coefficientOrZero(a, countA, top), coefficientOrZero(b, countB, top));
@@ -311,17 +322,6 @@ VOKS_TARGET_AVX2 void evalPairPass(std::uint8_t* dstA, const std::uint8_t* a, st
     _mm_storeu_si128(reinterpret_cast<Half*>(dstA + 16 * g), _mm256_castsi256_si128(values));
     _mm_storeu_si128(reinterpret_cast<Half*>(dstB + 16 * g), _mm256_extracti128_si256(values, 1));
   }
-}
-
-// The parts of the multiplier forms of v's bytes that the products use.
-VOKS_TARGET_AVX2 WidePoints formsOf(Wide v, const WideEvalTables& t) {
-  const Wide logs = bothHalves(loadHalf(gf16Log.data()));
-  const Wide times9 = bothHalves(loadHalf(gf16Mul.data() + 16 * kCompositeModulusConstant));
-  const Wide nibbles = _mm256_set1_epi8(0x0F);
-  const Wide low = _mm256_and_si256(v, nibbles), high = _mm256_and_si256(_mm256_srli_epi16(v, 4), nibbles);
-  return {pointLogOf(_mm256_shuffle_epi8(logs, low), t),
-          pointLogOf(_mm256_shuffle_epi8(logs, _mm256_shuffle_epi8(times9, high)), t),
-          pointLogOf(_mm256_shuffle_epi8(logs, _mm256_xor_si256(low, high)), t)};
 }
 
 // acc := acc times the points, lane by lane.
@@ -404,14 +404,14 @@ VOKS_TARGET_AVX2 void foldLaneSumsAlone(std::uint8_t* dst, const std::uint8_t* l
 }
 
 // Horner's rule for one polynomial at Pairs pairs of point groups, the
-// groups of a pair in the two halves of a register: forms holds 2 Pairs
-// consecutive multiplier-form groups, or for a last odd group one group
-// read into both halves, whose values then come out of half 0 alone.
+// groups of a pair in the two halves of a register: points holds 2 Pairs
+// consecutive groups, or for a last odd group one group read into both
+// halves, whose values then come out of half 0 alone.
 template <int Pairs, bool Odd = false>
 VOKS_TARGET_AVX2 void evalGroupPairsPass(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t top,
-                                         const std::uint8_t* forms, const WideEvalTables& t) {
+                                         const std::uint8_t* points, const WideEvalTables& t) {
   WidePoints point[Pairs];
-  for (int p = 0; p < Pairs; ++p) point[p] = Odd ? widePoints(forms, t) : pointPair(forms + 128 * p, t);
+  for (int p = 0; p < Pairs; ++p) point[p] = formsOf(Odd ? bothHalves(loadHalf(points)) : loadWide(points + 32 * p), t);
   WideAccumulator acc[Pairs];
   const WideAccumulator first = accumulatorOf(_mm256_set1_epi8(static_cast<char>(coeffs[top])));
   for (int p = 0; p < Pairs; ++p) acc[p] = first;
@@ -435,12 +435,12 @@ VOKS_TARGET_AVX2 void avx2CompositeEvalGroups(std::uint8_t* dst, const std::uint
   const WideEvalTables t = loadWideEvalTables();
   const std::int32_t top = count > 1 ? count - 1 : 0;
   std::int32_t g = 0;
-  for (; groups - g >= 4; g += 4) evalGroupPairsPass<2>(dst + 16 * g, coeffs, top, points + 64 * g, t);
+  for (; groups - g >= 4; g += 4) evalGroupPairsPass<2>(dst + 16 * g, coeffs, top, points + 16 * g, t);
   if (groups - g >= 2) {
-    evalGroupPairsPass<1>(dst + 16 * g, coeffs, top, points + 64 * g, t);
+    evalGroupPairsPass<1>(dst + 16 * g, coeffs, top, points + 16 * g, t);
     g += 2;
   }
-  if (groups - g >= 1 || groups < 1) evalGroupPairsPass<1, true>(dst + 16 * g, coeffs, top, points + 64 * g, t);
+  if (groups - g >= 1 || groups < 1) evalGroupPairsPass<1, true>(dst + 16 * g, coeffs, top, points + 16 * g, t);
 }
 
 // Two terms per register: half 0 holds R^(2k+1), half 1 R^(2k+2), both
@@ -489,9 +489,9 @@ VOKS_TARGET_AVX2 void avx2CompositeEvalPair(std::uint8_t* dstA, const std::uint8
   countB = std::max(countB, 1);
   std::int32_t g = 0;
   for (; groups - g >= 2; g += 2)
-    evalPairPass<2>(dstA + 16 * g, a, countA, dstB + 16 * g, b, countB, points + 64 * g, t);
+    evalPairPass<2>(dstA + 16 * g, a, countA, dstB + 16 * g, b, countB, points + 16 * g, t);
   if (groups - g >= 1 || groups < 1)
-    evalPairPass<1>(dstA + 16 * g, a, countA, dstB + 16 * g, b, countB, points + 64 * g, t);
+    evalPairPass<1>(dstA + 16 * g, a, countA, dstB + 16 * g, b, countB, points + 16 * g, t);
 }
 
 // Eight terms per pass over the groups, then one pass for the rest, of

@@ -152,17 +152,18 @@ TEST_F(CompositeKernelsTest, MultiplierFormExpandsEachGroup) {
 
 // Points 0 and 1 are always among them: the values there are coefficient 0
 // and the sum of all coefficients. Seven groups take every pass width of the
-// evaluation over several groups; a count of groups below 1 counts as 1.
+// evaluation over several groups, and eleven a full pass of eight before an
+// odd rest; a count of groups below 1 counts as 1.
 TEST_F(CompositeKernelsTest, EvalGivesThePolynomialAtEachPoint) {
   struct Case {
     bool oneGroupKernel;
     std::int32_t groups;
   };
-  for (const Case& c : {Case{true, 1}, Case{false, 0}, Case{false, 1}, Case{false, 2}, Case{false, 7}}) {
+  for (const Case& c :
+       {Case{true, 1}, Case{false, 0}, Case{false, 1}, Case{false, 2}, Case{false, 7}, Case{false, 11}}) {
     Bytes points = bytes(16 * static_cast<std::size_t>(std::max(c.groups, 1)), Data::random);
     points[0] = 0;
     points[1] = 1;
-    const Bytes forms = voks_test::multiplierFormsSlow(points);
     for (std::int32_t count : kCounts)
       for (Data data : {Data::zeros, Data::random}) {
         const Bytes coeffs = bytes(static_cast<std::size_t>(std::max(count, 1)), data);
@@ -174,9 +175,9 @@ TEST_F(CompositeKernelsTest, EvalGivesThePolynomialAtEachPoint) {
             SCOPED_TRACE(levelName(*kernels) + " count " + std::to_string(count) + " groups " +
                          std::to_string(c.groups) + (c.oneGroupKernel ? " (one-group kernel)" : "") + " offsets " +
                          std::to_string(dstOffset) + "/" + std::to_string(coeffOffset));
-            Block pointBlock(forms.size()), coeffBlock(coeffOffset + coeffs.size()),
+            Block pointBlock(points.size()), coeffBlock(coeffOffset + coeffs.size()),
                 dstBlock(dstOffset + values.size());
-            pointBlock.put(0, forms);
+            pointBlock.put(0, points);
             coeffBlock.put(coeffOffset, coeffs);
             Bytes expected = dstBlock.window();
             std::copy(values.begin(), values.end(), expected.begin() + static_cast<std::ptrdiff_t>(kGuard + dstOffset));
@@ -200,7 +201,6 @@ TEST_F(CompositeKernelsTest, EvalPairGivesBothPolynomialsAtEachPoint) {
   for (const std::int32_t groups : {0, 1, 2, 3})
     for (const Lengths lengths : {Lengths{0, 5}, Lengths{17, 1}, Lengths{16, 255}, Lengths{33, 33}, Lengths{40, 20}}) {
       const auto points = bytes(16 * static_cast<std::size_t>(std::max(groups, 1)), Data::random);
-      const Bytes forms = voks_test::multiplierFormsSlow(points);
       const Bytes a = bytes(static_cast<std::size_t>(std::max(lengths.a, 1)), Data::random);
       const Bytes b = bytes(static_cast<std::size_t>(std::max(lengths.b, 1)), Data::random);
       Bytes valuesA(points.size()), valuesB(points.size());
@@ -211,8 +211,8 @@ TEST_F(CompositeKernelsTest, EvalPairGivesBothPolynomialsAtEachPoint) {
       for (const CompositeKernels* kernels : levels()) {
         SCOPED_TRACE(levelName(*kernels) + " lengths " + std::to_string(lengths.a) + "/" + std::to_string(lengths.b) +
                      " groups " + std::to_string(groups));
-        Block pointBlock(forms.size()), dstA(points.size() + 3), dstB(points.size());
-        pointBlock.put(0, forms);
+        Block pointBlock(points.size()), dstA(points.size() + 3), dstB(points.size());
+        pointBlock.put(0, points);
         Bytes expectedA = dstA.window(), expectedB = dstB.window();
         std::copy(valuesA.begin(), valuesA.end(), expectedA.begin() + kGuard + 3);
         std::copy(valuesB.begin(), valuesB.end(), expectedB.begin() + kGuard);
