@@ -154,6 +154,14 @@ struct CompositeKernels {
   // kCompositeFactorGroups. Any alignment.
   void (*compositeMulFactors)(std::uint8_t* rows, std::int32_t groups, std::int32_t rowCount,
                               const std::uint8_t* factors, std::int32_t count);
+
+  // dst[j] = numerators[j] factors[j] / denominators[j] for j < count, and
+  // zero for the rest of the groups that count touches; false, with nothing
+  // written, when denominators[j] is zero for some j < count. All four may
+  // lie anywhere, dst on any of the others: each group is read before it is
+  // written.
+  bool (*compositeQuotients)(std::uint8_t* dst, const std::uint8_t* numerators, const std::uint8_t* denominators,
+                             const std::uint8_t* factors, std::int32_t count);
 };
 
 // hornerPointGroups of the levels whose lane-wise products go through

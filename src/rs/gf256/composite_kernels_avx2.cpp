@@ -8,10 +8,12 @@
 #include <immintrin.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "rs/gf256/composite_kernels.hpp"
 #include "rs/gf256/composite_kernels_avx2.hpp"
+#include "rs/gf256/composite_quotients.hpp"
 #include "rs/gf256/composite_scalar_tables.hpp"
 #include "rs/gf256/gf16_tables.hpp"
 
@@ -427,6 +429,56 @@ VOKS_TARGET_AVX2 void evalGroupPairsPass(std::uint8_t* dst, const std::uint8_t* 
   }
 }
 
+// Sixteen-entry tables of GF(16) for the inverse of a composite byte.
+template <typename Entry>
+consteval std::array<std::uint8_t, 16> gf16Table(Entry entry) {
+  std::array<std::uint8_t, 16> table{};
+  for (unsigned v = 0; v < 16; ++v) table[v] = entry(v);
+  return table;
+}
+
+alignas(16) constexpr auto kGf16Squares = gf16Table([](unsigned v) { return gf16Mul[17 * v]; });
+alignas(16) constexpr auto kGf16NineSquares =
+    gf16Table([](unsigned v) { return gf16Mul[16 * kCompositeModulusConstant + gf16Mul[17 * v]]; });
+alignas(16) constexpr auto kGf16Inverses =
+    gf16Table([](unsigned v) { return v == 0 ? std::uint8_t{0} : gf16Exp[(15 - gf16Log[v]) % 15]; });
+
+// The lane-wise product of two vectors of GF(16) elements.
+VOKS_TARGET_AVX2 Wide gf16Products(Wide x, Wide y, const WideEvalTables& t) {
+  const Wide logs = bothHalves(loadHalf(gf16Log.data()));
+  return expOfLogSum(t, _mm256_shuffle_epi8(t.logs, x), pointLogOf(_mm256_shuffle_epi8(logs, y), t));
+}
+
+// 1 / (a1 z + a0) = (a1 z + a0 + a1) / N with the norm N = a0^2 + a0 a1 +
+// 9 a1^2 in GF(16); zero stays zero.
+VOKS_TARGET_AVX2 Wide inverses(Wide a, const WideEvalTables& t) {
+  const Wide nibbles = _mm256_set1_epi8(0x0F);
+  const Wide low = _mm256_and_si256(a, nibbles), high = _mm256_and_si256(_mm256_srli_epi16(a, 4), nibbles);
+  const Wide norm = xor3(_mm256_shuffle_epi8(bothHalves(loadHalf(kGf16Squares.data())), low),
+                         _mm256_shuffle_epi8(bothHalves(loadHalf(kGf16NineSquares.data())), high),
+                         gf16Products(low, high, t));
+  const Wide normInverse = _mm256_shuffle_epi8(bothHalves(loadHalf(kGf16Inverses.data())), norm);
+  return _mm256_or_si256(_mm256_slli_epi16(gf16Products(high, normInverse, t), 4),
+                         gf16Products(_mm256_xor_si256(low, high), normInverse, t));
+}
+
+// The lane-wise products of two vectors of composite bytes.
+VOKS_TARGET_AVX2 Wide products(Wide a, Wide b, const WideEvalTables& t) {
+  WideAccumulator acc = accumulatorOf(a);
+  multiply(acc, formsOf(b, t), t);
+  return valuesOf(acc);
+}
+
+// Lanes 0 .. live - 1 set (live >= 1).
+VOKS_TARGET_AVX2 Wide liveLanes(std::int32_t live) {
+  const Wide lanes = _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
+                                      23, 24, 25, 26, 27, 28, 29, 30, 31);
+  return _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(std::min(live, 32))), lanes);
+}
+
+// Two groups at a time, or one in the low half.
+VOKS_TARGET_AVX2 Wide loadGroups(const std::uint8_t* p, bool pair) { return pair ? loadWide(p) : loadGroup(p); }
+
 }  // namespace
 
 // Four groups per pass, then two, then a last odd one.
@@ -562,6 +614,29 @@ VOKS_TARGET_AVX2 void avx2CompositeSyndromes(std::uint8_t* dst, const std::uint8
   alignas(32) std::uint8_t laneSums[256];
   laneSumsOfGroup(laneSums, g);
   foldLaneSumsAlone(dst + 16 * g, laneSums, rootMultipliers + 64 * g);
+}
+
+// Every denominator is tested before any quotient is written.
+VOKS_TARGET_AVX2 bool avx2CompositeQuotients(std::uint8_t* dst, const std::uint8_t* numerators,
+                                             const std::uint8_t* denominators, const std::uint8_t* factors,
+                                             std::int32_t count) {
+  const std::int32_t bytes = 16 * compositeGroups(count);
+  for (std::int32_t i = 0; i < bytes && i < count; i += 32) {
+    const Wide zeros = _mm256_cmpeq_epi8(loadGroups(denominators + i, i + 32 <= bytes), _mm256_setzero_si256());
+    if (_mm256_movemask_epi8(_mm256_and_si256(zeros, liveLanes(count - i))) != 0) return false;
+  }
+  const WideEvalTables t = loadWideEvalTables();
+  for (std::int32_t i = 0; i < bytes; i += 32) {
+    const bool pair = i + 32 <= bytes;
+    const Wide ratios = products(loadGroups(numerators + i, pair), inverses(loadGroups(denominators + i, pair), t), t);
+    const Wide quotients = products(ratios, loadGroups(factors + i, pair), t);
+    const Wide live = i < count ? liveLanes(count - i) : _mm256_setzero_si256();
+    if (pair)
+      storeWide(dst + i, _mm256_and_si256(quotients, live));
+    else
+      storeGroup(dst + i, _mm256_and_si256(quotients, live));
+  }
+  return true;
 }
 
 }  // namespace voks

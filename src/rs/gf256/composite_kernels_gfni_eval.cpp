@@ -13,6 +13,7 @@
 #include "rs/gf256/composite_kernels.hpp"
 #include "rs/gf256/composite_kernels_gfni.hpp"
 #include "rs/gf256/composite_product_field.hpp"
+#include "rs/gf256/composite_quotients.hpp"
 
 #define VOKS_TARGET_GFNI [[gnu::target("avx2,gfni")]]
 
@@ -103,6 +104,23 @@ VOKS_TARGET_GFNI Wide evalPairAt(const std::uint8_t* a, const std::uint8_t* b, s
   return values;
 }
 
+// Lanes 0 .. live - 1 set (live >= 1).
+VOKS_TARGET_GFNI Wide liveLanes(std::int32_t live) {
+  const Wide lanes = _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
+                                      23, 24, 25, 26, 27, 28, 29, 30, 31);
+  return _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(std::min(live, 32))), lanes);
+}
+
+// Two groups at a time, or one in the low half.
+VOKS_TARGET_GFNI Wide loadGroups(const std::uint8_t* p, bool pair) {
+  return pair ? _mm256_loadu_si256(reinterpret_cast<const Wide*>(p))
+              : _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const Half*>(p)));
+}
+
+// The affine instruction's identity matrix: the inverse instruction then
+// gives plain inverses.
+constexpr std::uint64_t kIdentityMatrix = 0x0102040810204080u;
+
 }  // namespace
 
 // Eight groups per pass while eight remain, then one pass for the rest.
@@ -142,6 +160,34 @@ VOKS_TARGET_GFNI void gfniCompositeEvalPair(std::uint8_t* dstA, const std::uint8
     _mm_storeu_si128(reinterpret_cast<Half*>(dstA + 16 * g), _mm256_castsi256_si128(values));
     _mm_storeu_si128(reinterpret_cast<Half*>(dstB + 16 * g), _mm256_extracti128_si256(values, 1));
   }
+}
+
+// Every denominator is tested before any quotient is written; the inverse
+// is the affine-inverse instruction's, in the product field.
+VOKS_TARGET_GFNI bool gfniCompositeQuotients(std::uint8_t* dst, const std::uint8_t* numerators,
+                                             const std::uint8_t* denominators, const std::uint8_t* factors,
+                                             std::int32_t count) {
+  const std::int32_t bytes = 16 * compositeGroups(count);
+  for (std::int32_t i = 0; i < bytes && i < count; i += 32) {
+    const Wide zeros = _mm256_cmpeq_epi8(loadGroups(denominators + i, i + 32 <= bytes), _mm256_setzero_si256());
+    if (_mm256_movemask_epi8(_mm256_and_si256(zeros, liveLanes(count - i))) != 0) return false;
+  }
+  const Conversions c = loadConversions();
+  const Wide identity = matrixOf(kIdentityMatrix);
+  for (std::int32_t i = 0; i < bytes; i += 32) {
+    const bool pair = i + 32 <= bytes;
+    const Wide inverses =
+        _mm256_gf2p8affineinv_epi64_epi8(convert(loadGroups(denominators + i, pair), c.toProduct), identity, 0);
+    const Wide ratios = _mm256_gf2p8mul_epi8(convert(loadGroups(numerators + i, pair), c.toProduct), inverses);
+    const Wide quotients = convert(_mm256_gf2p8mul_epi8(ratios, convert(loadGroups(factors + i, pair), c.toProduct)),
+                                   c.toComposite);
+    const Wide live = _mm256_and_si256(quotients, i < count ? liveLanes(count - i) : _mm256_setzero_si256());
+    if (pair)
+      _mm256_storeu_si256(reinterpret_cast<Wide*>(dst + i), live);
+    else
+      _mm_storeu_si128(reinterpret_cast<Half*>(dst + i), _mm256_castsi256_si128(live));
+  }
+  return true;
 }
 
 }  // namespace voks

@@ -8,6 +8,7 @@
 #include "rs/gf256/composite_arithmetic.hpp"
 #include "rs/gf256/composite_berlekamp_massey.hpp"
 #include "rs/gf256/composite_kernels.hpp"
+#include "rs/gf256/composite_quotients.hpp"
 
 namespace voks {
 namespace {
@@ -202,6 +203,7 @@ const CompositeKernels compositeKernelsScalar{CpuLevel::scalar,
                                               mulLinear,
                                               mulQuadratic,
                                               scalarCompositeBerlekampMasseyIterations,
-                                              mulFactors};
+                                              mulFactors,
+                                              scalarCompositeQuotients};
 
 }  // namespace voks

@@ -13,6 +13,7 @@
 
 #include "rs/gf256/composite_berlekamp_massey.hpp"
 #include "rs/gf256/composite_kernels.hpp"
+#include "rs/gf256/composite_quotients.hpp"
 #include "rs/gf256/composite_kernels_avx2.hpp"
 #include "rs/gf256/composite_kernels_gfni.hpp"
 #include "rs/gf256/composite_scalar_tables.hpp"
@@ -529,7 +530,8 @@ constexpr CompositeKernels kSsse3Kernels{CpuLevel::ssse3,
                                          mulLinear,
                                          mulQuadratic,
                                          ssse3CompositeBerlekampMasseyIterations,
-                                         mulFactors};
+                                         mulFactors,
+                                         scalarCompositeQuotients};
 
 // The AVX2 level shares the kernels whose work is one 16-byte group at a
 // time or too short for wider registers to pay.
@@ -547,6 +549,7 @@ constexpr CompositeKernels avx2Kernels() {
   kernels.compositeScaleAdd = avx2CompositeScaleAdd;
   kernels.compositeMulFactors = avx2CompositeMulFactors;
   kernels.compositeBerlekampMasseyIterations = avx2CompositeBerlekampMasseyIterations;
+  kernels.compositeQuotients = avx2CompositeQuotients;
   return kernels;
 }
 
@@ -560,6 +563,7 @@ constexpr CompositeKernels gfniKernels() {
   kernels.hornerPointGroups = compositeGroups(255);
   kernels.compositeEvalGroups = gfniCompositeEvalGroups;
   kernels.compositeEvalPair = gfniCompositeEvalPair;
+  kernels.compositeQuotients = gfniCompositeQuotients;
 
   return kernels;
 }

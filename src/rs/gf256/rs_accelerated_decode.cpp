@@ -20,7 +20,8 @@
 //   Lambda   al(p + 1)    the locator
 //   scratch  7 al(p)      the error values (A bytes), the evaluator's values
 //                         at the roots (A), the inverse locators of the roots
-//                         (A); the last 4 A bytes are not used
+//                         (A), the factors X^(2-b) (A); the last 3 A bytes
+//                         are not used
 //
 // Euclid's first dividend x^(p+1) lives in local storage.
 //
@@ -244,7 +245,8 @@ std::uint8_t evaluateByLogs(const std::uint8_t* coeffs, std::int32_t count, std:
 // the inverse locators Y = beta^(255-e) of the roots: with few products one
 // root at a time, else both at once by the kernels.
 void evaluateAtRoots(std::uint8_t* omegaValues, std::uint8_t* derivativeValues, WorkAreas& areas,
-                     const LocatorDerivative& derivative, std::int32_t count, const RSDecodeContext_8u& rs) {
+                     const LocatorDerivative& derivative, std::int32_t count, const RSDecodeContext_8u& rs,
+                     const CompositeKernels& kernels) {
   const PolyGF_8u& omega = areas.evaluator;
   const std::uint8_t* roots = areas.roots();
   if (count * (derivative.count + omega.degree) < kFewForneyProducts) {
@@ -254,7 +256,6 @@ void evaluateAtRoots(std::uint8_t* omegaValues, std::uint8_t* derivativeValues, 
     }
     return;
   }
-  const CompositeKernels& kernels = compositeKernels();
   std::uint8_t* points = areas.scratch + rsAlign16(rsParity(rs));
   const std::uint8_t* exp = rs.compositeExp;
   for (std::int32_t j = 0; j < count; ++j) points[j] = exp[255 - roots[j]];
@@ -263,27 +264,20 @@ void evaluateAtRoots(std::uint8_t* omegaValues, std::uint8_t* derivativeValues, 
                             derivative.count, points, compositeGroups(count));
 }
 
-// X^(2-b) Omega(Y) / Lambda'(Y) by logarithms, composite logarithms being
-// the field's own; a constant locator has a zero derivative, so it has no
-// roots to correct. (The loops keep the tables' addresses in locals: every
-// byte they store might otherwise alias them.)
+// X^(2-b) Omega(Y) / Lambda'(Y), all roots at once; a constant locator has
+// a zero derivative, so it has no roots to correct.
 bool forneyValues(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs) {
   if (areas.locator.degree == 0) return count == 0;
-  const std::uint8_t* omegaValues = areas.scratch;
+  const CompositeKernels& kernels = compositeKernels();
   std::uint8_t* values = areas.values;
-  evaluateAtRoots(areas.scratch, values, areas, LocatorDerivative(areas.locator), count, rs);
+  evaluateAtRoots(areas.scratch, values, areas, LocatorDerivative(areas.locator), count, rs, kernels);
   const std::uint32_t b = rs.field->logTable[rs.rootTable[0]];
   const std::uint32_t a = (257u - b) % 255u;  // 2 - b
+  std::uint8_t* factors = areas.scratch + 2 * rsAlign16(rsParity(rs));
   const std::uint8_t* exp = rs.compositeExp;
-  const std::uint8_t* log = rs.compositeLog;
   const std::uint8_t* roots = areas.roots();
-  for (std::int32_t j = 0; j < count; ++j) {
-    const std::uint8_t den = values[j];
-    const std::uint8_t w = omegaValues[j];
-    if (den == 0) return false;
-    values[j] = w == 0 ? 0 : exp[(a * roots[j] + log[w] + 255u - log[den]) % 255u];
-  }
-  return true;
+  for (std::int32_t j = 0; j < count; ++j) factors[j] = exp[a * roots[j] % 255u];
+  return kernels.compositeQuotients(values, areas.scratch, values, factors, count);
 }
 
 constexpr CorrectionSteps kCompositeSteps{rsAcceleratedMulErasureFactors, rsAcceleratedBerlekampMassey,

@@ -466,3 +466,52 @@ TEST_F(CompositeKernelsTest, MulLinearAndMulQuadraticMultiplyByTheirFactor) {
 }
 
 }  // namespace
+
+namespace {
+
+// The d with d c = 1, by search.
+std::uint8_t inverseSlow(std::uint8_t c) {
+  for (unsigned d = 1; d < 256; ++d)
+    if (compositeMulSlow(c, static_cast<std::uint8_t>(d)) == 1) return static_cast<std::uint8_t>(d);
+  return 0;
+}
+
+// Every non-zero denominator at the counts around one and two groups, each
+// buffer at its own alignment, and the destination also on the
+// denominators, as the decoder places it. A zero denominator past the count
+// is no failure; one below it fails and writes nothing.
+TEST_F(CompositeKernelsTest, QuotientsDivideTheLiveLanesAndRefuseAZeroDenominator) {
+  for (const std::int32_t count : {1, 15, 16, 17, 31, 32, 33, 255}) {
+    const std::size_t size = touched(count);
+    Bytes numerators = bytes(size, Data::random), factors = bytes(size, Data::random);
+    Bytes denominators = bytes(size, Data::random);
+    for (auto& d : denominators) d = d == 0 ? 1 : d;
+    numerators[0] = 0;
+    denominators[size - 1] = 0;  // past count unless the count fills its last group
+    const bool fails = static_cast<std::size_t>(count) == size;
+    Bytes quotients(size, 0);
+    for (std::int32_t j = 0; j < count; ++j) {
+      const auto i = static_cast<std::size_t>(j);
+      quotients[i] = compositeMulSlow(compositeMulSlow(numerators[i], inverseSlow(denominators[i])), factors[i]);
+    }
+    for (const CompositeKernels* kernels : levels())
+      for (const bool onDenominators : {false, true}) {
+        SCOPED_TRACE(levelName(*kernels) + " count " + std::to_string(count) +
+                     (onDenominators ? " (on the denominators)" : ""));
+        Block n(size + 16), d(size + 16), f(size + 16), dst(size + 16);
+        n.put(3, numerators);
+        d.put(7, denominators);
+        f.put(12, factors);
+        std::uint8_t* out = onDenominators ? d.at(7) : dst.at(5);
+        const Bytes before = onDenominators ? d.window() : dst.window();
+        EXPECT_EQ(kernels->compositeQuotients(out, n.at(3), d.at(7), f.at(12), count), !fails);
+        Bytes expected = before;
+        if (!fails)
+          std::copy(quotients.begin(), quotients.end(),
+                    expected.begin() + static_cast<std::ptrdiff_t>(kGuard + (onDenominators ? 7 : 5)));
+        EXPECT_EQ(onDenominators ? d.window() : dst.window(), expected);
+      }
+  }
+}
+
+}  // namespace
