@@ -242,11 +242,11 @@ std::uint8_t evaluateByLogs(const std::uint8_t* coeffs, std::int32_t count, std:
 }
 
 // omegaValues and derivativeValues := the evaluator and the derivative at
-// the inverse locators Y = beta^(255-e) of the roots: with few products one
-// root at a time, else both at once by the kernels.
+// the inverse locators Y = beta^(255-e) of the roots, given as points: with
+// few products one root at a time, else both at once by the kernels.
 void evaluateAtRoots(std::uint8_t* omegaValues, std::uint8_t* derivativeValues, WorkAreas& areas,
-                     const LocatorDerivative& derivative, std::int32_t count, const RSDecodeContext_8u& rs,
-                     const CompositeKernels& kernels) {
+                     const LocatorDerivative& derivative, std::int32_t count, const std::uint8_t* points,
+                     const RSDecodeContext_8u& rs, const CompositeKernels& kernels) {
   const PolyGF_8u& omega = areas.evaluator;
   const std::uint8_t* roots = areas.roots();
   if (count * (derivative.count + omega.degree) < kFewForneyProducts) {
@@ -256,27 +256,31 @@ void evaluateAtRoots(std::uint8_t* omegaValues, std::uint8_t* derivativeValues, 
     }
     return;
   }
-  std::uint8_t* points = areas.scratch + rsAlign16(rsParity(rs));
-  const std::uint8_t* exp = rs.compositeExp;
-  for (std::int32_t j = 0; j < count; ++j) points[j] = exp[255 - roots[j]];
-  std::memset(points + count, 0, static_cast<std::size_t>(rsAlign16(count) - count));
   kernels.compositeEvalPair(omegaValues, omega.coeffs, omega.degree + 1, derivativeValues, derivative.coeffs.data(),
                             derivative.count, points, compositeGroups(count));
 }
 
 // X^(2-b) Omega(Y) / Lambda'(Y), all roots at once; a constant locator has
-// a zero derivative, so it has no roots to correct.
+// a zero derivative, so it has no roots to correct. The exponent a e of the
+// factor X^(2-b) = beta^(a e) is below 2^16, and 256 = 1 modulo 255.
 bool forneyValues(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs) {
   if (areas.locator.degree == 0) return count == 0;
-  const CompositeKernels& kernels = compositeKernels();
-  std::uint8_t* values = areas.values;
-  evaluateAtRoots(areas.scratch, values, areas, LocatorDerivative(areas.locator), count, rs, kernels);
+  const std::int32_t alignedParity = rsAlign16(rsParity(rs));
+  std::uint8_t* points = areas.scratch + alignedParity;
+  std::uint8_t* factors = points + alignedParity;
   const std::uint32_t b = rs.field->logTable[rs.rootTable[0]];
   const std::uint32_t a = (257u - b) % 255u;  // 2 - b
-  std::uint8_t* factors = areas.scratch + 2 * rsAlign16(rsParity(rs));
   const std::uint8_t* exp = rs.compositeExp;
   const std::uint8_t* roots = areas.roots();
-  for (std::int32_t j = 0; j < count; ++j) factors[j] = exp[a * roots[j] % 255u];
+  for (std::int32_t j = 0; j < count; ++j) {
+    const std::uint32_t e = roots[j], factorLog = a * e;
+    points[j] = exp[255u - e];
+    factors[j] = exp[mod255((factorLog & 0xFFu) + (factorLog >> 8))];
+  }
+  std::memset(points + count, 0, static_cast<std::size_t>(rsAlign16(count) - count));
+  const CompositeKernels& kernels = compositeKernels();
+  std::uint8_t* values = areas.values;
+  evaluateAtRoots(areas.scratch, values, areas, LocatorDerivative(areas.locator), count, points, rs, kernels);
   return kernels.compositeQuotients(values, areas.scratch, values, factors, count);
 }
 
