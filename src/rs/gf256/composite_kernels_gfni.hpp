@@ -15,4 +15,10 @@ void gfniCompositeSyndromes(std::uint8_t* dst, const std::uint8_t* received, std
                             const std::uint8_t* blockMultipliers, const std::uint8_t* rootMultipliers,
                             std::int32_t count);
 
+// Evaluations at point groups, as the AVX2 kernels.
+void gfniCompositeEvalGroups(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
+                             const std::uint8_t* points, std::int32_t groups);
+void gfniCompositeEvalPair(std::uint8_t* dstA, const std::uint8_t* a, std::int32_t countA, std::uint8_t* dstB,
+                           const std::uint8_t* b, std::int32_t countB, const std::uint8_t* points, std::int32_t groups);
+
 }  // namespace voks

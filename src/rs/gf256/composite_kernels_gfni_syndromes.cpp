@@ -38,17 +38,14 @@ namespace {
 using Wide = __m256i;
 using Half = __m128i;
 
+// Every byte of v times the element whose bit matrix each 64-bit lane of
+// matrices holds.
+VOKS_TARGET_GFNI Wide mulByMatrices(Wide v, Wide matrices) { return _mm256_gf2p8affine_epi64_epi8(v, matrices, 0); }
+
 VOKS_TARGET_GFNI Half loadHalf(const std::uint8_t* p) { return _mm_load_si128(reinterpret_cast<const Half*>(p)); }
 VOKS_TARGET_GFNI Half loadHalfAnywhere(const std::uint8_t* p) {
   return _mm_loadu_si128(reinterpret_cast<const Half*>(p));
 }
-VOKS_TARGET_GFNI Wide halves(Half low, Half high) {
-  return _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
-}
-
-// Every byte of v times the element whose bit matrix each 64-bit lane of
-// matrices holds.
-VOKS_TARGET_GFNI Wide mulByMatrices(Wide v, Wide matrices) { return _mm256_gf2p8affine_epi64_epi8(v, matrices, 0); }
 
 // The matrix of a in the low half of a register and that of b in the high
 // half.
@@ -162,7 +159,7 @@ struct FieldRoots {
 template <class Roots>
 VOKS_TARGET_GFNI Wide productRootPair(const Roots& roots, std::int32_t g, std::int32_t groups) {
   const Half high = groups > 1 ? roots.group(g + 1) : _mm_setzero_si128();
-  return mulByMatrices(halves(roots.group(g), high), _mm256_set1_epi64x(static_cast<long long>(roots.toProduct)));
+  return mulByMatrices(_mm256_set_m128i(high, roots.group(g)), _mm256_set1_epi64x(static_cast<long long>(roots.toProduct)));
 }
 
 // The values at 32 roots as composite bytes, lanes from live on cleared, to
