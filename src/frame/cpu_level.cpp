@@ -16,6 +16,21 @@ constexpr CpuLevel kHighestLevel = static_cast<CpuLevel>(VOKS_FORCED_CPU_LEVEL);
 constexpr CpuLevel kHighestLevel = CpuLevel::gfni;
 #endif
 
+// With the runtime's feature word filled in.
+bool featuresSupport(CpuLevel level) {
+  switch (level) {
+    case CpuLevel::scalar:
+      return true;
+    case CpuLevel::ssse3:
+      return __builtin_cpu_supports("ssse3");
+    case CpuLevel::avx2:
+      return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("ssse3");
+    case CpuLevel::gfni:
+      return __builtin_cpu_supports("gfni") && __builtin_cpu_supports("avx2") && __builtin_cpu_supports("ssse3");
+  }
+  return false;
+}
+
 }  // namespace
 
 const char* cpuLevelName(CpuLevel level) {
@@ -33,23 +48,15 @@ const char* cpuLevelName(CpuLevel level) {
 }
 
 bool cpuSupports(CpuLevel level) {
-  __builtin_cpu_init();  // in case a caller's constructor runs before the runtime's
-  switch (level) {
-    case CpuLevel::scalar:
-      return true;
-    case CpuLevel::ssse3:
-      return __builtin_cpu_supports("ssse3");
-    case CpuLevel::avx2:
-      return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("ssse3");
-    case CpuLevel::gfni:
-      return __builtin_cpu_supports("gfni") && cpuSupports(CpuLevel::avx2);
-  }
-  return false;
+  __builtin_cpu_init();  // in case a caller's constructor runs before the
+                         // runtime's
+  return featuresSupport(level);
 }
 
 CpuLevel cpuLevelInUse() {
+  __builtin_cpu_init();
   for (const CpuLevel level : {CpuLevel::gfni, CpuLevel::avx2, CpuLevel::ssse3})
-    if (level <= kHighestLevel && cpuSupports(level)) return level;
+    if (level <= kHighestLevel && featuresSupport(level)) return level;
   return CpuLevel::scalar;
 }
 

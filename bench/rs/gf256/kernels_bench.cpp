@@ -24,7 +24,8 @@ using voks::CpuLevel;
 
 struct alignas(16) Workspace {
   std::uint8_t coeffs[256];
-  alignas(16) std::uint8_t points[1024];
+  alignas(16) std::uint8_t points[256];
+  alignas(16) std::uint8_t forms[1024];
   alignas(16) std::uint8_t word[256] = {};
   alignas(16) std::uint8_t blockMultipliers[32];
   std::uint8_t values[32];
@@ -34,13 +35,12 @@ struct alignas(16) Workspace {
     std::mt19937 rng(7);
     for (auto* area : {coeffs, dst, src})
       for (std::size_t i = 0; i < 256; ++i) area[i] = static_cast<std::uint8_t>(rng());
-    alignas(16) std::uint8_t roots[256];
-    for (auto& r : roots) r = static_cast<std::uint8_t>(rng());
-    voks::compositeKernelsAt(CpuLevel::scalar).compositeMultiplierForm(points, roots, 256);
+    for (auto& p : points) p = static_cast<std::uint8_t>(rng());
+    voks::compositeKernelsAt(CpuLevel::scalar).compositeMultiplierForm(forms, points, 256);
     for (std::size_t i = 0; i < 255; ++i) word[i] = coeffs[i];
     for (std::size_t j = 0; j < 32; ++j) {
       std::uint8_t power = 1;
-      for (int e = 0; e < 16; ++e) power = voks::compositeMul(power, roots[j]);
+      for (int e = 0; e < 16; ++e) power = voks::compositeMul(power, points[j]);
       blockMultipliers[j] = power;
     }
   }
@@ -88,7 +88,7 @@ void BM_Eval16Twice(benchmark::State& state) {
   Workspace w;
   for (auto _ : state) {
     k->compositeEval16(w.values, w.coeffs, kWord, w.points);
-    k->compositeEval16(w.values + 16, w.coeffs, kWord, w.points + 64);
+    k->compositeEval16(w.values + 16, w.coeffs, kWord, w.points + 16);
     benchmark::DoNotOptimize(w.values);
     benchmark::ClobberMemory();
   }
@@ -101,7 +101,7 @@ void BM_Syndromes(benchmark::State& state) {
   if (k == nullptr) return;
   Workspace w;
   for (auto _ : state) {
-    k->compositeSyndromes(w.values, w.word, kWord, w.blockMultipliers, w.points, 32);
+    k->compositeSyndromes(w.values, w.word, kWord, w.blockMultipliers, w.forms, 32);
     benchmark::DoNotOptimize(w.values);
     benchmark::ClobberMemory();
   }
@@ -115,7 +115,7 @@ void BM_ChienBy16(benchmark::State& state) {
   if (k == nullptr) return;
   Workspace w;
   for (auto _ : state) {
-    for (int g = 0; g < 16; ++g) k->compositeEval16(w.dst + 16 * g, w.coeffs, kLocator, w.points + 64 * g);
+    for (int g = 0; g < 16; ++g) k->compositeEval16(w.dst + 16 * g, w.coeffs, kLocator, w.points + 16 * g);
     benchmark::DoNotOptimize(w.dst);
     benchmark::ClobberMemory();
   }

@@ -6,9 +6,11 @@
 // count touches, and at least one group for a count of zero or less.
 // "Aligned" below means a start on a multiple of 16.
 //
-// A point set is stored in multiplier form (see composite_arithmetic.hpp),
-// 64 bytes per group of 16 points: the 16 L0 bytes (lane j for point j),
-// then the L1, L2 and L3 bytes.
+// The evaluations take their points as values, 16 per group; each level
+// derives what its products need from them in registers. Other point sets
+// are stored in multiplier form (see composite_arithmetic.hpp), 64 bytes per
+// group of 16 points: the 16 L0 bytes (lane j for point j), then the L1, L2
+// and L3 bytes.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +25,12 @@ constexpr std::int32_t compositeGroups(std::int32_t count) { return count <= 0 ?
 struct CompositeKernels {
   CpuLevel level;
 
+  // Up to this many groups of 16 points, a polynomial of high degree costs
+  // less by Horner's rule at the points themselves (compositeEvalGroups)
+  // than as sums of geometric terms (compositePowerSums), which pay only
+  // where a lane-wise product costs many instructions.
+  std::int32_t hornerPointGroups;
+
   // dst[i] = phi(src[i]), the exclusive or of the toComposite vectors j over
   // the set bits j of src[i]. All three aligned; dst may equal src.
   void (*compositeConvert)(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count,
@@ -35,12 +43,13 @@ struct CompositeKernels {
   void (*compositeMultiplierForm)(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count);
 
   // dst[j] = the polynomial coeffs[0 .. count - 1] (lowest power first) at
-  // point j of one group of 16, by Horner's rule; a count below 1 counts as 1.
-  // The points are aligned; dst (16 bytes) and coeffs may lie anywhere.
+  // point j of one group of 16, by Horner's rule; a count below 1 counts as 1,
+  // and counts of the evaluations go up to 256 (degree 255).
+  // The 16 points are aligned; dst (16 bytes) and coeffs may lie anywhere.
   void (*compositeEval16)(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
                           const std::uint8_t* points);
 
-  // compositeEval16 at consecutive point groups (64 bytes each; a count of
+  // compositeEval16 at consecutive point groups (16 bytes each; a count of
   // groups below 1 counts as 1): dst (16 bytes per group) gets the same bytes
   // as one call per group. Several groups share each pass over the
   // coefficients, so that their dependency chains overlap.
@@ -145,7 +154,19 @@ struct CompositeKernels {
   // kCompositeFactorGroups. Any alignment.
   void (*compositeMulFactors)(std::uint8_t* rows, std::int32_t groups, std::int32_t rowCount,
                               const std::uint8_t* factors, std::int32_t count);
+
+  // dst[j] = numerators[j] factors[j] / denominators[j] for j < count, and
+  // zero for the rest of the groups that count touches; false, with nothing
+  // written, when denominators[j] is zero for some j < count. All four may
+  // lie anywhere, dst on any of the others: each group is read before it is
+  // written.
+  bool (*compositeQuotients)(std::uint8_t* dst, const std::uint8_t* numerators, const std::uint8_t* denominators,
+                             const std::uint8_t* factors, std::int32_t count);
 };
+
+// hornerPointGroups of the levels whose lane-wise products go through
+// logarithm tables.
+inline constexpr std::int32_t kTableProductHornerGroups = 2;
 
 // The most groups that compositeMulFactors takes.
 inline constexpr std::int32_t kCompositeFactorGroups = 5;

@@ -8,10 +8,12 @@
 #include <immintrin.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "rs/gf256/composite_kernels.hpp"
 #include "rs/gf256/composite_kernels_avx2.hpp"
+#include "rs/gf256/composite_quotients.hpp"
 #include "rs/gf256/composite_scalar_tables.hpp"
 #include "rs/gf256/gf16_tables.hpp"
 
@@ -262,6 +264,17 @@ VOKS_TARGET_AVX2 void hornerStep(WideAccumulator& acc, const WidePoints& point, 
   acc.sum = xor3(p1, p2, c.sum);
 }
 
+// The parts of the multiplier forms of v's bytes that the products use.
+VOKS_TARGET_AVX2 WidePoints formsOf(Wide v, const WideEvalTables& t) {
+  const Wide logs = bothHalves(loadHalf(gf16Log.data()));
+  const Wide times9 = bothHalves(loadHalf(gf16Mul.data() + 16 * kCompositeModulusConstant));
+  const Wide nibbles = _mm256_set1_epi8(0x0F);
+  const Wide low = _mm256_and_si256(v, nibbles), high = _mm256_and_si256(_mm256_srli_epi16(v, 4), nibbles);
+  return {pointLogOf(_mm256_shuffle_epi8(logs, low), t),
+          pointLogOf(_mm256_shuffle_epi8(logs, _mm256_shuffle_epi8(times9, high)), t),
+          pointLogOf(_mm256_shuffle_epi8(logs, _mm256_xor_si256(low, high)), t)};
+}
+
 std::uint8_t coefficientOrZero(const std::uint8_t* coeffs, std::int32_t count, std::int32_t i) {
   return i < count ? coeffs[i] : std::uint8_t{0};
 }
@@ -283,7 +296,7 @@ VOKS_TARGET_AVX2 void evalPairPass(std::uint8_t* dstA, const std::uint8_t* a, st
                                    std::uint8_t* dstB, const std::uint8_t* b, std::int32_t countB,
                                    const std::uint8_t* points, const WideEvalTables& t) {
   WidePoints point[Groups];
-  for (int g = 0; g < Groups; ++g) point[g] = widePoints(points + 64 * g, t);
+  for (int g = 0; g < Groups; ++g) point[g] = formsOf(bothHalves(loadHalf(points + 16 * g)), t);
   const std::int32_t top = std::max(countA, countB) - 1, both = std::min(countA, countB);
   WideAccumulator acc[Groups];
   const WideAccumulator first = coefficientPair(coefficientOrZero(a, countA, top), coefficientOrZero(b, countB, top));
@@ -311,17 +324,6 @@ VOKS_TARGET_AVX2 void evalPairPass(std::uint8_t* dstA, const std::uint8_t* a, st
     _mm_storeu_si128(reinterpret_cast<Half*>(dstA + 16 * g), _mm256_castsi256_si128(values));
     _mm_storeu_si128(reinterpret_cast<Half*>(dstB + 16 * g), _mm256_extracti128_si256(values, 1));
   }
-}
-
-// The parts of the multiplier forms of v's bytes that the products use.
-VOKS_TARGET_AVX2 WidePoints formsOf(Wide v, const WideEvalTables& t) {
-  const Wide logs = bothHalves(loadHalf(gf16Log.data()));
-  const Wide times9 = bothHalves(loadHalf(gf16Mul.data() + 16 * kCompositeModulusConstant));
-  const Wide nibbles = _mm256_set1_epi8(0x0F);
-  const Wide low = _mm256_and_si256(v, nibbles), high = _mm256_and_si256(_mm256_srli_epi16(v, 4), nibbles);
-  return {pointLogOf(_mm256_shuffle_epi8(logs, low), t),
-          pointLogOf(_mm256_shuffle_epi8(logs, _mm256_shuffle_epi8(times9, high)), t),
-          pointLogOf(_mm256_shuffle_epi8(logs, _mm256_xor_si256(low, high)), t)};
 }
 
 // acc := acc times the points, lane by lane.
@@ -404,14 +406,14 @@ VOKS_TARGET_AVX2 void foldLaneSumsAlone(std::uint8_t* dst, const std::uint8_t* l
 }
 
 // Horner's rule for one polynomial at Pairs pairs of point groups, the
-// groups of a pair in the two halves of a register: forms holds 2 Pairs
-// consecutive multiplier-form groups, or for a last odd group one group
-// read into both halves, whose values then come out of half 0 alone.
+// groups of a pair in the two halves of a register: points holds 2 Pairs
+// consecutive groups, or for a last odd group one group read into both
+// halves, whose values then come out of half 0 alone.
 template <int Pairs, bool Odd = false>
 VOKS_TARGET_AVX2 void evalGroupPairsPass(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t top,
-                                         const std::uint8_t* forms, const WideEvalTables& t) {
+                                         const std::uint8_t* points, const WideEvalTables& t) {
   WidePoints point[Pairs];
-  for (int p = 0; p < Pairs; ++p) point[p] = Odd ? widePoints(forms, t) : pointPair(forms + 128 * p, t);
+  for (int p = 0; p < Pairs; ++p) point[p] = formsOf(Odd ? bothHalves(loadHalf(points)) : loadWide(points + 32 * p), t);
   WideAccumulator acc[Pairs];
   const WideAccumulator first = accumulatorOf(_mm256_set1_epi8(static_cast<char>(coeffs[top])));
   for (int p = 0; p < Pairs; ++p) acc[p] = first;
@@ -427,6 +429,56 @@ VOKS_TARGET_AVX2 void evalGroupPairsPass(std::uint8_t* dst, const std::uint8_t* 
   }
 }
 
+// Sixteen-entry tables of GF(16) for the inverse of a composite byte.
+template <typename Entry>
+consteval std::array<std::uint8_t, 16> gf16Table(Entry entry) {
+  std::array<std::uint8_t, 16> table{};
+  for (unsigned v = 0; v < 16; ++v) table[v] = entry(v);
+  return table;
+}
+
+alignas(16) constexpr auto kGf16Squares = gf16Table([](unsigned v) { return gf16Mul[17 * v]; });
+alignas(16) constexpr auto kGf16NineSquares =
+    gf16Table([](unsigned v) { return gf16Mul[16 * kCompositeModulusConstant + gf16Mul[17 * v]]; });
+alignas(16) constexpr auto kGf16Inverses =
+    gf16Table([](unsigned v) { return v == 0 ? std::uint8_t{0} : gf16Exp[(15 - gf16Log[v]) % 15]; });
+
+// The lane-wise product of two vectors of GF(16) elements.
+VOKS_TARGET_AVX2 Wide gf16Products(Wide x, Wide y, const WideEvalTables& t) {
+  const Wide logs = bothHalves(loadHalf(gf16Log.data()));
+  return expOfLogSum(t, _mm256_shuffle_epi8(t.logs, x), pointLogOf(_mm256_shuffle_epi8(logs, y), t));
+}
+
+// 1 / (a1 z + a0) = (a1 z + a0 + a1) / N with the norm N = a0^2 + a0 a1 +
+// 9 a1^2 in GF(16); zero stays zero.
+VOKS_TARGET_AVX2 Wide inverses(Wide a, const WideEvalTables& t) {
+  const Wide nibbles = _mm256_set1_epi8(0x0F);
+  const Wide low = _mm256_and_si256(a, nibbles), high = _mm256_and_si256(_mm256_srli_epi16(a, 4), nibbles);
+  const Wide norm = xor3(_mm256_shuffle_epi8(bothHalves(loadHalf(kGf16Squares.data())), low),
+                         _mm256_shuffle_epi8(bothHalves(loadHalf(kGf16NineSquares.data())), high),
+                         gf16Products(low, high, t));
+  const Wide normInverse = _mm256_shuffle_epi8(bothHalves(loadHalf(kGf16Inverses.data())), norm);
+  return _mm256_or_si256(_mm256_slli_epi16(gf16Products(high, normInverse, t), 4),
+                         gf16Products(_mm256_xor_si256(low, high), normInverse, t));
+}
+
+// The lane-wise products of two vectors of composite bytes.
+VOKS_TARGET_AVX2 Wide products(Wide a, Wide b, const WideEvalTables& t) {
+  WideAccumulator acc = accumulatorOf(a);
+  multiply(acc, formsOf(b, t), t);
+  return valuesOf(acc);
+}
+
+// Lanes 0 .. live - 1 set (live >= 1).
+VOKS_TARGET_AVX2 Wide liveLanes(std::int32_t live) {
+  const Wide lanes = _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
+                                      23, 24, 25, 26, 27, 28, 29, 30, 31);
+  return _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(std::min(live, 32))), lanes);
+}
+
+// Two groups at a time, or one in the low half.
+VOKS_TARGET_AVX2 Wide loadGroups(const std::uint8_t* p, bool pair) { return pair ? loadWide(p) : loadGroup(p); }
+
 }  // namespace
 
 // Four groups per pass, then two, then a last odd one.
@@ -435,12 +487,12 @@ VOKS_TARGET_AVX2 void avx2CompositeEvalGroups(std::uint8_t* dst, const std::uint
   const WideEvalTables t = loadWideEvalTables();
   const std::int32_t top = count > 1 ? count - 1 : 0;
   std::int32_t g = 0;
-  for (; groups - g >= 4; g += 4) evalGroupPairsPass<2>(dst + 16 * g, coeffs, top, points + 64 * g, t);
+  for (; groups - g >= 4; g += 4) evalGroupPairsPass<2>(dst + 16 * g, coeffs, top, points + 16 * g, t);
   if (groups - g >= 2) {
-    evalGroupPairsPass<1>(dst + 16 * g, coeffs, top, points + 64 * g, t);
+    evalGroupPairsPass<1>(dst + 16 * g, coeffs, top, points + 16 * g, t);
     g += 2;
   }
-  if (groups - g >= 1 || groups < 1) evalGroupPairsPass<1, true>(dst + 16 * g, coeffs, top, points + 64 * g, t);
+  if (groups - g >= 1 || groups < 1) evalGroupPairsPass<1, true>(dst + 16 * g, coeffs, top, points + 16 * g, t);
 }
 
 // Two terms per register: half 0 holds R^(2k+1), half 1 R^(2k+2), both
@@ -489,9 +541,9 @@ VOKS_TARGET_AVX2 void avx2CompositeEvalPair(std::uint8_t* dstA, const std::uint8
   countB = std::max(countB, 1);
   std::int32_t g = 0;
   for (; groups - g >= 2; g += 2)
-    evalPairPass<2>(dstA + 16 * g, a, countA, dstB + 16 * g, b, countB, points + 64 * g, t);
+    evalPairPass<2>(dstA + 16 * g, a, countA, dstB + 16 * g, b, countB, points + 16 * g, t);
   if (groups - g >= 1 || groups < 1)
-    evalPairPass<1>(dstA + 16 * g, a, countA, dstB + 16 * g, b, countB, points + 64 * g, t);
+    evalPairPass<1>(dstA + 16 * g, a, countA, dstB + 16 * g, b, countB, points + 16 * g, t);
 }
 
 // Eight terms per pass over the groups, then one pass for the rest, of
@@ -562,6 +614,29 @@ VOKS_TARGET_AVX2 void avx2CompositeSyndromes(std::uint8_t* dst, const std::uint8
   alignas(32) std::uint8_t laneSums[256];
   laneSumsOfGroup(laneSums, g);
   foldLaneSumsAlone(dst + 16 * g, laneSums, rootMultipliers + 64 * g);
+}
+
+// Every denominator is tested before any quotient is written.
+VOKS_TARGET_AVX2 bool avx2CompositeQuotients(std::uint8_t* dst, const std::uint8_t* numerators,
+                                             const std::uint8_t* denominators, const std::uint8_t* factors,
+                                             std::int32_t count) {
+  const std::int32_t bytes = 16 * compositeGroups(count);
+  for (std::int32_t i = 0; i < bytes && i < count; i += 32) {
+    const Wide zeros = _mm256_cmpeq_epi8(loadGroups(denominators + i, i + 32 <= bytes), _mm256_setzero_si256());
+    if (_mm256_movemask_epi8(_mm256_and_si256(zeros, liveLanes(count - i))) != 0) return false;
+  }
+  const WideEvalTables t = loadWideEvalTables();
+  for (std::int32_t i = 0; i < bytes; i += 32) {
+    const bool pair = i + 32 <= bytes;
+    const Wide ratios = products(loadGroups(numerators + i, pair), inverses(loadGroups(denominators + i, pair), t), t);
+    const Wide quotients = products(ratios, loadGroups(factors + i, pair), t);
+    const Wide live = i < count ? liveLanes(count - i) : _mm256_setzero_si256();
+    if (pair)
+      storeWide(dst + i, _mm256_and_si256(quotients, live));
+    else
+      storeGroup(dst + i, _mm256_and_si256(quotients, live));
+  }
+  return true;
 }
 
 }  // namespace voks

@@ -8,6 +8,19 @@
 
 namespace voks {
 
+// The word and block syndromes (composite_kernels_gfni_syndromes.cpp).
+void gfniCompositeWordSyndromes(std::uint8_t* dst, const std::uint8_t* word, std::int32_t n,
+                                const std::uint8_t* nibbleImages, const std::uint8_t* roots, std::int32_t count);
+void gfniCompositeSyndromes(std::uint8_t* dst, const std::uint8_t* received, std::int32_t n,
+                            const std::uint8_t* blockMultipliers, const std::uint8_t* rootMultipliers,
+                            std::int32_t count);
+
+// Evaluations at point groups, as the AVX2 kernels.
+void gfniCompositeEvalGroups(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
+                             const std::uint8_t* points, std::int32_t groups);
+void gfniCompositeEvalPair(std::uint8_t* dstA, const std::uint8_t* a, std::int32_t countA, std::uint8_t* dstB,
+                           const std::uint8_t* b, std::int32_t countB, const std::uint8_t* points, std::int32_t groups);
+
 // Products of rows by constants.
 void gfniCompositeMulFactors(std::uint8_t* rows, std::int32_t groups, std::int32_t rowCount,
                              const std::uint8_t* factors, std::int32_t count);
@@ -16,7 +29,5 @@ void gfniCompositeBerlekampMasseyIterations(std::uint8_t* rows, std::int32_t gro
 void gfniCompositeBerlekampMasseyStep(std::uint8_t* next, const std::uint8_t* current, std::uint8_t* correction,
                                       std::int32_t count, std::uint8_t delta, std::uint8_t inverse);
 void gfniCompositeScaleAdd(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count, std::uint8_t c);
-void gfniCompositePowerSums(std::uint8_t* dst, std::int32_t groups, const std::uint8_t* initial,
-                            const std::uint8_t* steps, std::int32_t terms);
 
 }  // namespace voks

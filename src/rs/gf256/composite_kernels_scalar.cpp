@@ -8,6 +8,7 @@
 #include "rs/gf256/composite_arithmetic.hpp"
 #include "rs/gf256/composite_berlekamp_massey.hpp"
 #include "rs/gf256/composite_kernels.hpp"
+#include "rs/gf256/composite_quotients.hpp"
 
 namespace voks {
 namespace {
@@ -45,14 +46,10 @@ void multiplierForm(std::uint8_t* dst, const std::uint8_t* src, std::int32_t cou
   }
 }
 
-CompositeMultiplier pointOf(const std::uint8_t* points, std::size_t lane) {
-  return {points[lane], points[16 + lane], points[32 + lane], points[48 + lane]};
-}
-
 void eval16(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count, const std::uint8_t* points) {
   const std::int32_t top = count > 1 ? count - 1 : 0;
   for (std::size_t lane = 0; lane < 16; ++lane) {
-    const CompositeMultiplier point = pointOf(points, lane);
+    const CompositeMultiplier point = compositeMultiplierOf(points[lane]);
     std::uint8_t value = coeffs[top];
     for (std::int32_t i = top - 1; i >= 0; --i) value = compositeMulByMultiplier(value, point) ^ coeffs[i];
     dst[lane] = value;
@@ -61,7 +58,7 @@ void eval16(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count, c
 
 void evalGroups(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count, const std::uint8_t* points,
                 std::int32_t groups) {
-  for (std::int32_t g = 0; g < std::max(groups, 1); ++g) eval16(dst + 16 * g, coeffs, count, points + 64 * g);
+  for (std::int32_t g = 0; g < std::max(groups, 1); ++g) eval16(dst + 16 * g, coeffs, count, points + 16 * g);
 }
 
 void evalPair(std::uint8_t* dstA, const std::uint8_t* a, std::int32_t countA, std::uint8_t* dstB,
@@ -189,6 +186,7 @@ void geometricLanes(std::uint8_t* lanes, const std::uint8_t* scalars, std::int32
 }  // namespace
 
 const CompositeKernels compositeKernelsScalar{CpuLevel::scalar,
+                                              kTableProductHornerGroups,
                                               convert,
                                               multiplierForm,
                                               eval16,
@@ -205,6 +203,7 @@ const CompositeKernels compositeKernelsScalar{CpuLevel::scalar,
                                               mulLinear,
                                               mulQuadratic,
                                               scalarCompositeBerlekampMasseyIterations,
-                                              mulFactors};
+                                              mulFactors,
+                                              scalarCompositeQuotients};
 
 }  // namespace voks

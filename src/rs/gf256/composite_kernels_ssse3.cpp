@@ -13,6 +13,7 @@
 
 #include "rs/gf256/composite_berlekamp_massey.hpp"
 #include "rs/gf256/composite_kernels.hpp"
+#include "rs/gf256/composite_quotients.hpp"
 #include "rs/gf256/composite_kernels_avx2.hpp"
 #include "rs/gf256/composite_kernels_gfni.hpp"
 #include "rs/gf256/composite_scalar_tables.hpp"
@@ -32,7 +33,8 @@ VOKS_TARGET_SSSE3 void storeAnywhere(std::uint8_t* p, Vec v) { _mm_storeu_si128(
 
 VOKS_TARGET_SSSE3 Vec lowNibbles(Vec v) { return _mm_and_si128(v, _mm_set1_epi8(0x0F)); }
 VOKS_TARGET_SSSE3 Vec highNibbles(Vec v) { return _mm_and_si128(_mm_srli_epi16(v, 4), _mm_set1_epi8(0x0F)); }
-// Both halves hold nibbles, so the 16-bit shift moves no bit into the next byte.
+// Both halves hold nibbles, so the 16-bit shift moves no bit into the next
+// byte.
 VOKS_TARGET_SSSE3 Vec joinNibbles(Vec high, Vec low) { return _mm_or_si128(_mm_slli_epi16(high, 4), low); }
 VOKS_TARGET_SSSE3 Vec lookUp(Vec table, Vec index) { return _mm_shuffle_epi8(table, index); }
 VOKS_TARGET_SSSE3 Vec xor3(Vec a, Vec b, Vec c) { return _mm_xor_si128(_mm_xor_si128(a, b), c); }
@@ -111,13 +113,25 @@ struct PointGroup {
   PointLog l0, l2, l3;
 };
 
+VOKS_TARGET_SSSE3 PointLog pointLogOf(Vec log, const EvalTables& t) { return {log, _mm_sub_epi8(log, t.fifteen)}; }
+
 VOKS_TARGET_SSSE3 PointLog loadPointLog(const std::uint8_t* logs, const EvalTables& t) {
-  const Vec log = loadAligned(logs);
-  return {log, _mm_sub_epi8(log, t.fifteen)};
+  return pointLogOf(loadAligned(logs), t);
 }
 
-VOKS_TARGET_SSSE3 PointGroup loadPoints(const std::uint8_t* points, const EvalTables& t) {
-  return {loadPointLog(points, t), loadPointLog(points + 32, t), loadPointLog(points + 48, t)};
+// The parts of a multiplier-form group.
+VOKS_TARGET_SSSE3 PointGroup loadPoints(const std::uint8_t* forms, const EvalTables& t) {
+  return {loadPointLog(forms, t), loadPointLog(forms + 32, t), loadPointLog(forms + 48, t)};
+}
+
+// The same parts, from a group of 16 point values.
+VOKS_TARGET_SSSE3 PointGroup pointsOfValues(const std::uint8_t* values, const EvalTables& t) {
+  const Vec logs = loadAligned(gf16Log.data());
+  const Vec times9 = loadAligned(gf16Mul.data() + 16 * kCompositeModulusConstant);
+  const Vec v = loadAligned(values);
+  const Vec low = lowNibbles(v), high = highNibbles(v);
+  return {pointLogOf(lookUp(logs, low), t), pointLogOf(lookUp(logs, lookUp(times9, high)), t),
+          pointLogOf(lookUp(logs, _mm_xor_si128(low, high)), t)};
 }
 
 // y^(u + v) for an accumulator logarithm u and a point logarithm v: of the
@@ -169,7 +183,7 @@ template <int Groups>
 VOKS_TARGET_SSSE3 void evalPass(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
                                 const std::uint8_t* points, const EvalTables& t) {
   PointGroup point[Groups];
-  for (int g = 0; g < Groups; ++g) point[g] = loadPoints(points + 64 * g, t);
+  for (int g = 0; g < Groups; ++g) point[g] = pointsOfValues(points + 16 * g, t);
   const std::int32_t top = count > 1 ? count - 1 : 0;
   Accumulator acc[Groups];
   for (int g = 0; g < Groups; ++g) acc[g] = broadcastCoefficient(coeffs[top]);
@@ -190,12 +204,12 @@ VOKS_TARGET_SSSE3 void evalGroups(std::uint8_t* dst, const std::uint8_t* coeffs,
                                   const std::uint8_t* points, std::int32_t groups) {
   const EvalTables t = loadEvalTables();
   std::int32_t g = 0;
-  for (; groups - g >= 4; g += 4) evalPass<4>(dst + 16 * g, coeffs, count, points + 64 * g, t);
+  for (; groups - g >= 4; g += 4) evalPass<4>(dst + 16 * g, coeffs, count, points + 16 * g, t);
   if (groups - g >= 2) {
-    evalPass<2>(dst + 16 * g, coeffs, count, points + 64 * g, t);
+    evalPass<2>(dst + 16 * g, coeffs, count, points + 16 * g, t);
     g += 2;
   }
-  if (groups - g >= 1 || groups < 1) evalPass<1>(dst + 16 * g, coeffs, count, points + 64 * g, t);
+  if (groups - g >= 1 || groups < 1) evalPass<1>(dst + 16 * g, coeffs, count, points + 16 * g, t);
 }
 
 VOKS_TARGET_SSSE3 void evalPair(std::uint8_t* dstA, const std::uint8_t* a, std::int32_t countA, std::uint8_t* dstB,
@@ -499,6 +513,7 @@ void ssse3WordRootPowers(std::uint8_t* rows, const std::uint8_t* roots, std::int
 }
 
 constexpr CompositeKernels kSsse3Kernels{CpuLevel::ssse3,
+                                         kTableProductHornerGroups,
                                          convert,
                                          multiplierForm,
                                          eval16,
@@ -515,7 +530,8 @@ constexpr CompositeKernels kSsse3Kernels{CpuLevel::ssse3,
                                          mulLinear,
                                          mulQuadratic,
                                          ssse3CompositeBerlekampMasseyIterations,
-                                         mulFactors};
+                                         mulFactors,
+                                         scalarCompositeQuotients};
 
 // The AVX2 level shares the kernels whose work is one 16-byte group at a
 // time or too short for wider registers to pay.
@@ -533,6 +549,7 @@ constexpr CompositeKernels avx2Kernels() {
   kernels.compositeScaleAdd = avx2CompositeScaleAdd;
   kernels.compositeMulFactors = avx2CompositeMulFactors;
   kernels.compositeBerlekampMasseyIterations = avx2CompositeBerlekampMasseyIterations;
+  kernels.compositeQuotients = avx2CompositeQuotients;
   return kernels;
 }
 
@@ -543,11 +560,16 @@ const CompositeKernels compositeKernelsAvx2 = avx2Kernels();
 constexpr CompositeKernels gfniKernels() {
   CompositeKernels kernels = avx2Kernels();
   kernels.level = CpuLevel::gfni;
+  kernels.compositeSyndromes = gfniCompositeSyndromes;
+  kernels.compositeWordSyndromes = gfniCompositeWordSyndromes;
+  kernels.hornerPointGroups = compositeGroups(255);
+  kernels.compositeEvalGroups = gfniCompositeEvalGroups;
+  kernels.compositeEvalPair = gfniCompositeEvalPair;
+  kernels.compositeQuotients = gfniCompositeQuotients;
   kernels.compositeMulFactors = gfniCompositeMulFactors;
   kernels.compositeBerlekampMasseyIterations = gfniCompositeBerlekampMasseyIterations;
   kernels.compositeBerlekampMasseyStep = gfniCompositeBerlekampMasseyStep;
   kernels.compositeScaleAdd = gfniCompositeScaleAdd;
-  kernels.compositePowerSums = gfniCompositePowerSums;
 
   return kernels;
 }

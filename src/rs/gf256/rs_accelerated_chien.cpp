@@ -1,10 +1,10 @@
 // From degree 5 on, the locator at beta^i for the points i = 256 - n .. 255,
 // the inverse locators of the exponents n - 1 .. 0 of the code's positions,
-// 16 consecutive points per group. For many groups, as the sum of the terms
+// 16 consecutive points per group. By Horner's rule at the points themselves
+// up to the kernels' hornerPointGroups; beyond, as the sum of the terms
 // Lambda_j beta^(ij): with R_l = beta^(256 - n + l), the point of lane l in
 // the first group, term j has the lanes Lambda_j R_l^j there, and steps by
-// beta^(16 j) from group to group. For two groups or one, whose powers would
-// cost as much as their sums, by Horner's rule at the points themselves.
+// beta^(16 j) from group to group.
 #include "rs/gf256/rs_accelerated_chien.hpp"
 
 #include <array>
@@ -20,7 +20,6 @@ namespace {
 std::uint32_t mod255(std::uint32_t e) { return e >= 255u ? e - 255u : e; }  // e < 510
 
 constexpr std::int32_t kMaxGroups = 16;
-constexpr std::int32_t kHornerGroups = 2;
 using PointValues = std::array<std::uint8_t, 16 * kMaxGroups>;
 
 // The multiplier forms of the first group's points R_l = beta^(first + l).
@@ -36,16 +35,14 @@ void firstGroupForms(std::uint8_t* forms, std::uint32_t first, const RSDecodeCon
   kernels.compositeMultiplierForm(forms, points.data(), 16);
 }
 
-// The locator at the n points of a code of at most kHornerGroups groups
-// (the lanes past n get the value at 0).
+// The locator at the n points of the code (the lanes past n get the value
+// at 0).
 void evaluateAtPoints(PointValues& values, const PolyGF_8u& locator, const RSDecodeContext_8u& rs,
                       const CompositeKernels& kernels) {
   const std::int32_t n = rs.n;
-  alignas(16) std::array<std::uint8_t, 16 * kHornerGroups> points{};
+  alignas(16) std::array<std::uint8_t, 16 * kMaxGroups> points{};
   std::memcpy(points.data(), rs.compositeExp + 256 - n, static_cast<std::size_t>(n));
-  alignas(16) std::array<std::uint8_t, 64 * kHornerGroups> forms;
-  kernels.compositeMultiplierForm(forms.data(), points.data(), n);
-  kernels.compositeEvalGroups(values.data(), locator.coeffs, locator.degree + 1, forms.data(), compositeGroups(n));
+  kernels.compositeEvalGroups(values.data(), locator.coeffs, locator.degree + 1, points.data(), compositeGroups(n));
 }
 
 // The sums of the terms at every group of the code's points.
@@ -73,7 +70,7 @@ std::int32_t rsAcceleratedChienSearch(std::uint8_t* roots, const PolyGF_8u& loca
   const CompositeKernels& kernels = compositeKernels();
   const std::int32_t groups = compositeGroups(n);
   alignas(16) PointValues values;
-  if (groups <= kHornerGroups)
+  if (groups <= kernels.hornerPointGroups)
     evaluateAtPoints(values, locator, rs, kernels);
   else
     powerSumsAtPoints(values, locator, rs, kernels);

@@ -19,9 +19,9 @@
 //   Omega    al(p + 1)    the evaluator
 //   Lambda   al(p + 1)    the locator
 //   scratch  7 al(p)      the error values (A bytes), the evaluator's values
-//                         at the roots (A), the roots' multiplier forms (4 A,
-//                         the roots themselves first written into their last
-//                         A bytes); the last A bytes are not used
+//                         at the roots (A), the inverse locators of the roots
+//                         (A), the factors X^(2-b) (A); the last 3 A bytes
+//                         are not used
 //
 // Euclid's first dividend x^(p+1) lives in local storage.
 //
@@ -33,7 +33,6 @@
 // highest power first and in the field's bytes.
 #include "rs/gf256/rs_accelerated_decode.hpp"
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -149,18 +148,28 @@ bool addIsZero(std::uint8_t* sum, const std::uint8_t* bytes, std::int32_t count)
 // The remainder of the codeword by g (p bytes, highest power first, in the
 // field's own bytes): the parity of its message bytes plus its parity
 // bytes. Whether it is zero, that is whether the word is a codeword.
-bool remainderByGenerator(std::uint8_t* remainder, const std::uint8_t* codeword, const RSDecodeContext_8u& rs) {
+bool remainderByGenerator(std::uint8_t* remainder, const std::uint8_t* codeword, const RSDecodeContext_8u& rs,
+                          CpuLevel level) {
   const std::int32_t k = rs.k, parity = rsParity(rs);
   // A view of the context's generator, only read.
   const PolyGF_8u generator =
       polyView(rs.field, const_cast<std::uint8_t*>(gf256DecoderGenerator(rs.powerMultipliers)), parity + 1, parity);
-  rsAcceleratedParityOf(remainder, codeword, k, generator, gf256DecoderNibbleImages(rs.powerMultipliers),
-                        cpuLevelInUse(), gf256DecoderParityPowers(rs.powerMultipliers, parity));
+  rsAcceleratedParityOf(remainder, codeword, k, generator, gf256DecoderNibbleImages(rs.powerMultipliers), level,
+                        gf256DecoderParityPowers(rs.powerMultipliers, parity));
   return addIsZero(remainder, codeword + k, parity);
 }
 
+// Eight bytes a step.
 bool allZero(const std::uint8_t* bytes, std::int32_t count) {
-  return std::all_of(bytes, bytes + count, [](std::uint8_t b) { return b == 0; });
+  std::uint64_t any = 0;
+  std::int32_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes + i, sizeof word);
+    any |= word;
+  }
+  for (; i < count; ++i) any |= bytes[i];
+  return any == 0;
 }
 
 // The terms v X^b X^i one at a time by logarithms, added into S_1..S_p.
@@ -233,10 +242,11 @@ std::uint8_t evaluateByLogs(const std::uint8_t* coeffs, std::int32_t count, std:
 }
 
 // omegaValues and derivativeValues := the evaluator and the derivative at
-// the inverse locators Y = beta^(255-e) of the roots: with few products one
-// root at a time, else both at once by the kernels.
+// the inverse locators Y = beta^(255-e) of the roots, given as points: with
+// few products one root at a time, else both at once by the kernels.
 void evaluateAtRoots(std::uint8_t* omegaValues, std::uint8_t* derivativeValues, WorkAreas& areas,
-                     const LocatorDerivative& derivative, std::int32_t count, const RSDecodeContext_8u& rs) {
+                     const LocatorDerivative& derivative, std::int32_t count, const std::uint8_t* points,
+                     const RSDecodeContext_8u& rs, const CompositeKernels& kernels) {
   const PolyGF_8u& omega = areas.evaluator;
   const std::uint8_t* roots = areas.roots();
   if (count * (derivative.count + omega.degree) < kFewForneyProducts) {
@@ -246,40 +256,32 @@ void evaluateAtRoots(std::uint8_t* omegaValues, std::uint8_t* derivativeValues, 
     }
     return;
   }
-  const CompositeKernels& kernels = compositeKernels();
-  const std::int32_t alignedParity = rsAlign16(rsParity(rs));
-  std::uint8_t* forms = areas.scratch + alignedParity;
-  std::uint8_t* points = forms + 3 * alignedParity;
-  const std::uint8_t* exp = rs.compositeExp;
-  for (std::int32_t j = 0; j < count; ++j) points[j] = exp[255 - roots[j]];
-  std::memset(points + count, 0, static_cast<std::size_t>(rsAlign16(count) - count));
-  kernels.compositeMultiplierForm(forms, points, count);
-  const std::int32_t groups = compositeGroups(count);
   kernels.compositeEvalPair(omegaValues, omega.coeffs, omega.degree + 1, derivativeValues, derivative.coeffs.data(),
-                            derivative.count, forms, groups);
+                            derivative.count, points, compositeGroups(count));
 }
 
-// X^(2-b) Omega(Y) / Lambda'(Y) by logarithms, composite logarithms being
-// the field's own; a constant locator has a zero derivative, so it has no
-// roots to correct. (The loops keep the tables' addresses in locals: every
-// byte they store might otherwise alias them.)
+// X^(2-b) Omega(Y) / Lambda'(Y), all roots at once; a constant locator has
+// a zero derivative, so it has no roots to correct. The exponent a e of the
+// factor X^(2-b) = beta^(a e) is below 2^16, and 256 = 1 modulo 255.
 bool forneyValues(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs) {
   if (areas.locator.degree == 0) return count == 0;
-  const std::uint8_t* omegaValues = areas.scratch;
-  std::uint8_t* values = areas.values;
-  evaluateAtRoots(areas.scratch, values, areas, LocatorDerivative(areas.locator), count, rs);
+  const std::int32_t alignedParity = rsAlign16(rsParity(rs));
+  std::uint8_t* points = areas.scratch + alignedParity;
+  std::uint8_t* factors = points + alignedParity;
   const std::uint32_t b = rs.field->logTable[rs.rootTable[0]];
   const std::uint32_t a = (257u - b) % 255u;  // 2 - b
   const std::uint8_t* exp = rs.compositeExp;
-  const std::uint8_t* log = rs.compositeLog;
   const std::uint8_t* roots = areas.roots();
   for (std::int32_t j = 0; j < count; ++j) {
-    const std::uint8_t den = values[j];
-    const std::uint8_t w = omegaValues[j];
-    if (den == 0) return false;
-    values[j] = w == 0 ? 0 : exp[(a * roots[j] + log[w] + 255u - log[den]) % 255u];
+    const std::uint32_t e = roots[j], factorLog = a * e;
+    points[j] = exp[255u - e];
+    factors[j] = exp[mod255((factorLog & 0xFFu) + (factorLog >> 8))];
   }
-  return true;
+  std::memset(points + count, 0, static_cast<std::size_t>(rsAlign16(count) - count));
+  const CompositeKernels& kernels = compositeKernels();
+  std::uint8_t* values = areas.values;
+  evaluateAtRoots(areas.scratch, values, areas, LocatorDerivative(areas.locator), count, points, rs, kernels);
+  return kernels.compositeQuotients(values, areas.scratch, values, factors, count);
 }
 
 constexpr CorrectionSteps kCompositeSteps{rsAcceleratedMulErasureFactors, rsAcceleratedBerlekampMassey,
@@ -294,11 +296,11 @@ VokResult rsDecodeAccelerated(KeySolver solver, const ErasureList& erasures, std
   const std::int32_t n = rs.n;
   const std::int32_t parity = rsParity(rs);
   // A codeword ends the call here, before anything is laid out.
+  const CompositeKernels& kernels = compositeKernels();
   alignas(16) std::array<std::uint8_t, 256> remainder;
   const bool divided = parity >= kDividedParity;
-  if (divided && remainderByGenerator(remainder.data(), codeword, rs)) return vokOk;
+  if (divided && remainderByGenerator(remainder.data(), codeword, rs, kernels.level)) return vokOk;
   alignas(16) std::array<std::uint8_t, 256> syndromes;
-  const CompositeKernels& kernels = compositeKernels();
   if (divided)
     computeSyndromes(syndromes.data(), remainder.data(), parity, rs, kernels);
   else

@@ -152,17 +152,18 @@ TEST_F(CompositeKernelsTest, MultiplierFormExpandsEachGroup) {
 
 // Points 0 and 1 are always among them: the values there are coefficient 0
 // and the sum of all coefficients. Seven groups take every pass width of the
-// evaluation over several groups; a count of groups below 1 counts as 1.
+// evaluation over several groups, and eleven a full pass of eight before an
+// odd rest; a count of groups below 1 counts as 1.
 TEST_F(CompositeKernelsTest, EvalGivesThePolynomialAtEachPoint) {
   struct Case {
     bool oneGroupKernel;
     std::int32_t groups;
   };
-  for (const Case& c : {Case{true, 1}, Case{false, 0}, Case{false, 1}, Case{false, 2}, Case{false, 7}}) {
+  for (const Case& c :
+       {Case{true, 1}, Case{false, 0}, Case{false, 1}, Case{false, 2}, Case{false, 7}, Case{false, 11}}) {
     Bytes points = bytes(16 * static_cast<std::size_t>(std::max(c.groups, 1)), Data::random);
     points[0] = 0;
     points[1] = 1;
-    const Bytes forms = voks_test::multiplierFormsSlow(points);
     for (std::int32_t count : kCounts)
       for (Data data : {Data::zeros, Data::random}) {
         const Bytes coeffs = bytes(static_cast<std::size_t>(std::max(count, 1)), data);
@@ -174,9 +175,9 @@ TEST_F(CompositeKernelsTest, EvalGivesThePolynomialAtEachPoint) {
             SCOPED_TRACE(levelName(*kernels) + " count " + std::to_string(count) + " groups " +
                          std::to_string(c.groups) + (c.oneGroupKernel ? " (one-group kernel)" : "") + " offsets " +
                          std::to_string(dstOffset) + "/" + std::to_string(coeffOffset));
-            Block pointBlock(forms.size()), coeffBlock(coeffOffset + coeffs.size()),
+            Block pointBlock(points.size()), coeffBlock(coeffOffset + coeffs.size()),
                 dstBlock(dstOffset + values.size());
-            pointBlock.put(0, forms);
+            pointBlock.put(0, points);
             coeffBlock.put(coeffOffset, coeffs);
             Bytes expected = dstBlock.window();
             std::copy(values.begin(), values.end(), expected.begin() + static_cast<std::ptrdiff_t>(kGuard + dstOffset));
@@ -200,7 +201,6 @@ TEST_F(CompositeKernelsTest, EvalPairGivesBothPolynomialsAtEachPoint) {
   for (const std::int32_t groups : {0, 1, 2, 3})
     for (const Lengths lengths : {Lengths{0, 5}, Lengths{17, 1}, Lengths{16, 255}, Lengths{33, 33}, Lengths{40, 20}}) {
       const auto points = bytes(16 * static_cast<std::size_t>(std::max(groups, 1)), Data::random);
-      const Bytes forms = voks_test::multiplierFormsSlow(points);
       const Bytes a = bytes(static_cast<std::size_t>(std::max(lengths.a, 1)), Data::random);
       const Bytes b = bytes(static_cast<std::size_t>(std::max(lengths.b, 1)), Data::random);
       Bytes valuesA(points.size()), valuesB(points.size());
@@ -211,8 +211,8 @@ TEST_F(CompositeKernelsTest, EvalPairGivesBothPolynomialsAtEachPoint) {
       for (const CompositeKernels* kernels : levels()) {
         SCOPED_TRACE(levelName(*kernels) + " lengths " + std::to_string(lengths.a) + "/" + std::to_string(lengths.b) +
                      " groups " + std::to_string(groups));
-        Block pointBlock(forms.size()), dstA(points.size() + 3), dstB(points.size());
-        pointBlock.put(0, forms);
+        Block pointBlock(points.size()), dstA(points.size() + 3), dstB(points.size());
+        pointBlock.put(0, points);
         Bytes expectedA = dstA.window(), expectedB = dstB.window();
         std::copy(valuesA.begin(), valuesA.end(), expectedA.begin() + kGuard + 3);
         std::copy(valuesB.begin(), valuesB.end(), expectedB.begin() + kGuard);
@@ -464,6 +464,55 @@ TEST_F(CompositeKernelsTest, MulLinearAndMulQuadraticMultiplyByTheirFactor) {
             EXPECT_EQ(block.window(), expected);
           }
         }
+}
+
+}  // namespace
+
+namespace {
+
+// The d with d c = 1, by search.
+std::uint8_t inverseSlow(std::uint8_t c) {
+  for (unsigned d = 1; d < 256; ++d)
+    if (compositeMulSlow(c, static_cast<std::uint8_t>(d)) == 1) return static_cast<std::uint8_t>(d);
+  return 0;
+}
+
+// Every non-zero denominator at the counts around one and two groups, each
+// buffer at its own alignment, and the destination also on the
+// denominators, as the decoder places it. A zero denominator past the count
+// is no failure; one below it fails and writes nothing.
+TEST_F(CompositeKernelsTest, QuotientsDivideTheLiveLanesAndRefuseAZeroDenominator) {
+  for (const std::int32_t count : {1, 15, 16, 17, 31, 32, 33, 255}) {
+    const std::size_t size = touched(count);
+    Bytes numerators = bytes(size, Data::random), factors = bytes(size, Data::random);
+    Bytes denominators = bytes(size, Data::random);
+    for (auto& d : denominators) d = d == 0 ? 1 : d;
+    numerators[0] = 0;
+    denominators[size - 1] = 0;  // past count unless the count fills its last group
+    const bool fails = static_cast<std::size_t>(count) == size;
+    Bytes quotients(size, 0);
+    for (std::int32_t j = 0; j < count; ++j) {
+      const auto i = static_cast<std::size_t>(j);
+      quotients[i] = compositeMulSlow(compositeMulSlow(numerators[i], inverseSlow(denominators[i])), factors[i]);
+    }
+    for (const CompositeKernels* kernels : levels())
+      for (const bool onDenominators : {false, true}) {
+        SCOPED_TRACE(levelName(*kernels) + " count " + std::to_string(count) +
+                     (onDenominators ? " (on the denominators)" : ""));
+        Block n(size + 16), d(size + 16), f(size + 16), dst(size + 16);
+        n.put(3, numerators);
+        d.put(7, denominators);
+        f.put(12, factors);
+        std::uint8_t* out = onDenominators ? d.at(7) : dst.at(5);
+        const Bytes before = onDenominators ? d.window() : dst.window();
+        EXPECT_EQ(kernels->compositeQuotients(out, n.at(3), d.at(7), f.at(12), count), !fails);
+        Bytes expected = before;
+        if (!fails)
+          std::copy(quotients.begin(), quotients.end(),
+                    expected.begin() + static_cast<std::ptrdiff_t>(kGuard + (onDenominators ? 7 : 5)));
+        EXPECT_EQ(onDenominators ? d.window() : dst.window(), expected);
+      }
+  }
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST(CompositeSyndromes, GivesTheWordsValueAtEveryRootAndZeroPastThem) {
     if (!voks::cpuSupports(level)) continue;
     const voks::CompositeKernels& kernels = voks::compositeKernelsAt(level);
     for (const std::int32_t n : {1, 2, 15, 16, 17, 33, 255}) {
-      for (const std::int32_t count : {0, 1, 4, 8, 15, 16, 17, 255, 256}) {
+      for (const std::int32_t count : {0, 1, 4, 8, 15, 16, 17, 40, 96, 255, 256}) {
         SCOPED_TRACE(::testing::Message() << "level " << static_cast<int>(level) << " n " << n << " roots " << count);
         alignas(16) std::uint8_t received[256] = {};
         for (std::int32_t i = 0; i < n; ++i) received[i] = static_cast<std::uint8_t>(rng());
@@ -66,7 +66,7 @@ TEST(CompositeWordSyndromes, GivesTheWordsValueAtEveryRootAndZeroPastThem) {
   for (const voks::CpuLevel level : voks::kCpuLevels) {
     if (!voks::cpuSupports(level)) continue;
     const voks::CompositeKernels& kernels = voks::compositeKernelsAt(level);
-    for (const std::int32_t n : {1, 2, 15, 16, 17, 33, 204, 255}) {
+    for (const std::int32_t n : {1, 2, 15, 16, 17, 33, 128, 204, 255}) {
       for (const std::int32_t count : {1, 2, 3, 4, 5, 8, 9, 15, 16, 17, 32, 255}) {
         SCOPED_TRACE(::testing::Message() << voks::cpuLevelName(level) << " n " << n << " roots " << count);
         alignas(16) std::uint8_t roots[256];

@@ -1,0 +1,335 @@
+// The syndrome kernels with the Galois-field instructions.
+//
+// In the product field (see composite_product_field.hpp) a lane-wise product
+// of two registers is one multiply instruction, so plain Horner's rule over
+// the coefficients at the roots themselves, 32 roots per register, takes one
+// multiply and one exclusive or per coefficient and register: the block
+// syndromes take that form on any word, after one affine instruction per 32
+// coefficients to the product field, and so do the word syndromes, whose
+// field bytes go there by the composed map psi phi.
+//
+// On a long word at a few roots the block form of the AVX2 kernel serves
+// the word syndromes better (two roots per register, but a sixteenth of the
+// steps): it stays on composite bytes, where every product is by a
+// lane-uniform constant and so one affine instruction with that constant's
+// bit matrix, phi being one more.
+//
+// Every function carries the avx2,gfni target attribute instead of the file
+// being compiled for it (see composite_kernels_avx2.cpp).
+#include <immintrin.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "rs/gf256/composite_affine_matrices.hpp"
+#include "rs/gf256/composite_kernels.hpp"
+#include "rs/gf256/composite_kernels_avx2.hpp"
+#include "rs/gf256/composite_kernels_gfni.hpp"
+#include "rs/gf256/composite_product_field.hpp"
+#include "rs/gf256/composite_scalar_tables.hpp"
+#include "rs/gf256/gf16_tables.hpp"
+
+#define VOKS_TARGET_GFNI [[gnu::target("avx2,gfni")]]
+
+namespace voks {
+namespace {
+
+using Wide = __m256i;
+using Half = __m128i;
+
+// Every byte of v times the element whose bit matrix each 64-bit lane of
+// matrices holds.
+VOKS_TARGET_GFNI Wide mulByMatrices(Wide v, Wide matrices) { return _mm256_gf2p8affine_epi64_epi8(v, matrices, 0); }
+
+VOKS_TARGET_GFNI Half loadHalf(const std::uint8_t* p) { return _mm_load_si128(reinterpret_cast<const Half*>(p)); }
+VOKS_TARGET_GFNI Half loadHalfAnywhere(const std::uint8_t* p) {
+  return _mm_loadu_si128(reinterpret_cast<const Half*>(p));
+}
+
+// The matrix of a in the low half of a register and that of b in the high
+// half.
+VOKS_TARGET_GFNI Wide matrixPair(std::uint64_t a, std::uint64_t b) {
+  return _mm256_set_epi64x(static_cast<long long>(b), static_cast<long long>(b), static_cast<long long>(a),
+                           static_cast<long long>(a));
+}
+
+// The products by two composite bytes, one per half.
+VOKS_TARGET_GFNI Wide mulMatricesOf(const std::uint8_t* pair) {
+  return matrixPair(compositeMulMatrices[pair[0]], compositeMulMatrices[pair[1]]);
+}
+
+// The affine instruction's matrix of a linear map given by its columns, the
+// images of the eight bits (column j in byte j, its bit i at bit 8 j + i).
+// Transposing the 8 x 8 bits moves bit i of column j to bit 8 i + j, and the
+// instruction wants row i in byte 7 - i.
+constexpr std::uint64_t affineMatrixOfColumns(std::uint64_t x) {
+  std::uint64_t t = (x ^ (x >> 7)) & 0x00AA00AA00AA00AAull;
+  x ^= t ^ (t << 7);
+  t = (x ^ (x >> 14)) & 0x0000CCCC0000CCCCull;
+  x ^= t ^ (t << 14);
+  t = (x ^ (x >> 28)) & 0x00000000F0F0F0F0ull;
+  x ^= t ^ (t << 28);
+  return __builtin_bswap64(x);
+}
+
+// phi's columns: the images of bits 0 .. 3 are those of the low nibbles 1,
+// 2, 4 and 8, the images of bits 4 .. 7 those of the same high nibbles.
+VOKS_TARGET_GFNI std::uint64_t phiColumnsOf(const std::uint8_t* nibbleImages) {
+  const Half low = _mm_shuffle_epi8(loadHalf(nibbleImages), _mm_setr_epi32(0x08040201, -1, -1, -1));
+  const Half high = _mm_shuffle_epi8(loadHalf(nibbleImages + 16), _mm_setr_epi32(-1, 0x08040201, -1, -1));
+  return static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_or_si128(low, high)));
+}
+
+// The syndromes of a word as it lies (see the SSSE3 kernel), two roots per
+// register, each half with its own matrices, the block in both halves.
+
+VOKS_TARGET_GFNI Half wordHead(const std::uint8_t* word, std::int32_t n, std::int32_t head) {
+  if (n >= 16) return _mm_shuffle_epi8(loadHalfAnywhere(word), loadHalfAnywhere(compositeHeadShuffle.data() + head));
+  alignas(16) std::uint8_t first[16] = {};
+  std::memcpy(first + 16 - head, word, static_cast<std::size_t>(head));
+  return loadHalf(first);
+}
+
+template <int Pairs>
+[[gnu::always_inline]] VOKS_TARGET_GFNI inline void addWordBlock(Wide (&sums)[Pairs], const Wide (&step)[Pairs],
+                                                                 Wide phi, Half bytes) {
+  const Wide block = mulByMatrices(_mm256_broadcastsi128_si256(bytes), phi);
+  for (int r = 0; r < Pairs; ++r) sums[r] = _mm256_xor_si256(mulByMatrices(sums[r], step[r]), block);
+}
+
+// Roots 0 .. roots - 1 of rootPowers, in Pairs registers.
+template <int Pairs>
+VOKS_TARGET_GFNI void wordSyndromesPass(std::uint8_t* values, const std::uint8_t* word, std::int32_t n, Wide phi,
+                                        const std::uint8_t* rootPowers, std::int32_t roots) {
+  Wide step[Pairs];
+  Wide sums[Pairs];
+  for (int r = 0; r < Pairs; ++r) {
+    step[r] = mulMatricesOf(rootPowers + 2 * r);
+    sums[r] = _mm256_setzero_si256();
+  }
+  const std::int32_t head = n % 16;
+  if (head != 0) addWordBlock(sums, step, phi, wordHead(word, n, head));
+  for (std::int32_t i = head; i < n; i += 16) addWordBlock(sums, step, phi, loadHalfAnywhere(word + i));
+  for (int r = 0; r < Pairs; ++r) {
+    Wide v = sums[r];
+    const std::uint8_t* fold = rootPowers + 2 * r;
+    constexpr std::size_t kRow = kWordRootPowerRow;
+    v = _mm256_xor_si256(v, _mm256_slli_si256(mulByMatrices(v, mulMatricesOf(fold + kRow)), 8));
+    v = _mm256_xor_si256(v, _mm256_slli_si256(mulByMatrices(v, mulMatricesOf(fold + 2 * kRow)), 4));
+    v = _mm256_xor_si256(v, _mm256_slli_si256(mulByMatrices(v, mulMatricesOf(fold + 3 * kRow)), 2));
+    v = _mm256_xor_si256(v, _mm256_slli_si256(mulByMatrices(v, mulMatricesOf(fold + 4 * kRow)), 1));
+    values[2 * r] = static_cast<std::uint8_t>(_mm256_extract_epi8(v, 15));
+    if (2 * r + 1 < roots) values[2 * r + 1] = static_cast<std::uint8_t>(_mm256_extract_epi8(v, 31));
+  }
+}
+
+// Plain Horner's rule in the product field, at 32 roots per register. With
+// the coefficients highest power first, u[0 .. Chains steps - 1], R(z) is
+// the sum over k < Chains of z^(Chains - 1 - k) Q_k(z^Chains), Q_k taking
+// u[k], u[k + Chains], ... highest power first: Chains independent chains
+// per register hide the multiply's latency, and a tree of products by z,
+// z^2, z^4 joins them.
+
+// The roots of the block syndromes, group g of 16 as composite bytes from
+// the exponentials of the logarithms of their nibbles in their multiplier
+// forms (the zero marker looks up zero).
+struct RootsOfForms {
+  const std::uint8_t* forms;
+  std::uint64_t toProduct;
+
+  VOKS_TARGET_GFNI Half group(std::int32_t g) const {
+    const Half exps = loadHalf(gf16Exp.data());
+    const std::uint8_t* form = forms + 64 * g;
+    return _mm_or_si128(_mm_slli_epi16(_mm_shuffle_epi8(exps, loadHalf(form + 16)), 4),
+                        _mm_shuffle_epi8(exps, loadHalf(form)));
+  }
+};
+
+// The roots of the word syndromes, field bytes.
+struct FieldRoots {
+  const std::uint8_t* roots;
+  std::uint64_t toProduct;
+
+  VOKS_TARGET_GFNI Half group(std::int32_t g) const { return loadHalf(roots + 16 * g); }
+};
+
+// Groups g and g + 1 of the roots in the product field; a register of one
+// group has zeros in its high half.
+template <class Roots>
+VOKS_TARGET_GFNI Wide productRootPair(const Roots& roots, std::int32_t g, std::int32_t groups) {
+  const Half high = groups > 1 ? roots.group(g + 1) : _mm_setzero_si128();
+  return mulByMatrices(_mm256_set_m128i(high, roots.group(g)), _mm256_set1_epi64x(static_cast<long long>(roots.toProduct)));
+}
+
+// The values at 32 roots as composite bytes, lanes from live on cleared, to
+// dst: 32 bytes, or 16 for a register of one group.
+VOKS_TARGET_GFNI void storeValues(std::uint8_t* dst, Wide values, std::int32_t groups, std::int32_t live) {
+  const Wide lanes = _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
+                                      23, 24, 25, 26, 27, 28, 29, 30, 31);
+  const Wide kept = _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(std::clamp(live, 0, 32))), lanes);
+  const Wide composite = _mm256_and_si256(
+      mulByMatrices(values, _mm256_set1_epi64x(static_cast<long long>(productToCompositeMatrix))), kept);
+  if (groups > 1)
+    _mm256_storeu_si256(reinterpret_cast<Wide*>(dst), composite);
+  else
+    _mm_storeu_si128(reinterpret_cast<Half*>(dst), _mm256_castsi256_si128(composite));
+}
+
+// The coefficients, product-field bytes, lie in a buffer of kBufferBytes:
+// lowest power first from its start (Order -1), or highest power first up to
+// its end (Order 1), with zeros past the highest power either way. With
+// padded of them, zeros included, u[t] lies at first[Order t].
+inline constexpr std::int32_t kBufferBytes = 256;
+
+template <int Order>
+const std::uint8_t* firstOfPadded(const std::uint8_t* buffer, std::int32_t padded) {
+  return Order < 0 ? buffer + padded - 1 : buffer + kBufferBytes - padded;
+}
+
+// The values of the polynomial of terms coefficients at the roots of groups
+// first .. first + groups - 1 (at most 2 Registers of them, live of their
+// roots kept), to dst.
+template <int Registers, int Chains, int Order, class Roots>
+VOKS_TARGET_GFNI void hornerPass(std::uint8_t* dst, const std::uint8_t* buffer, std::int32_t terms, const Roots& roots,
+                                 std::int32_t first, std::int32_t groups, std::int32_t live) {
+  constexpr int kLevels = std::countr_zero(static_cast<unsigned>(Chains));
+  const std::int32_t steps = (terms + Chains - 1) / Chains;
+  const std::uint8_t* u = firstOfPadded<Order>(buffer, Chains * steps);
+  // powers[r][e] = z^(2^e) for the roots of register r, up to z^Chains.
+  Wide powers[Registers][kLevels + 1], acc[Registers][Chains];
+  for (int r = 0; r < Registers; ++r) {
+    powers[r][0] = productRootPair(roots, first + 2 * r, groups - 2 * r);
+    for (int e = 1; e <= kLevels; ++e) powers[r][e] = _mm256_gf2p8mul_epi8(powers[r][e - 1], powers[r][e - 1]);
+    for (int k = 0; k < Chains; ++k) acc[r][k] = _mm256_setzero_si256();
+  }
+  for (std::int32_t m = 0; m < steps; ++m)
+    for (int k = 0; k < Chains; ++k) {
+      const Wide c = _mm256_set1_epi8(static_cast<char>(u[Order * (Chains * m + k)]));
+      for (int r = 0; r < Registers; ++r)
+        acc[r][k] = _mm256_xor_si256(_mm256_gf2p8mul_epi8(acc[r][k], powers[r][kLevels]), c);
+    }
+  // The chains join in a tree: neighbours k and k + 1 at z, then pairs of
+  // those at z^2, and so on.
+  for (int r = 0; r < Registers; ++r) {
+    for (int e = 0, width = Chains; width > 1; ++e, width /= 2)
+      for (int j = 0; j < width / 2; ++j)
+        acc[r][j] = _mm256_xor_si256(_mm256_gf2p8mul_epi8(acc[r][2 * j], powers[r][e]), acc[r][2 * j + 1]);
+    storeValues(dst + 32 * r, acc[r][0], groups - 2 * r, live - 32 * r);
+  }
+}
+
+// The block form's passes cost about count n / 32 steps and a fold per
+// pair of roots, Horner's rule n steps (up to 32 roots): measured, the
+// block form wins at up to eight roots on words of at least 64 + 16 count
+// bytes.
+inline constexpr std::int32_t kBlockFormRoots = 8;
+constexpr bool wordTakesBlockForm(std::int32_t n, std::int32_t count) {
+  return count <= kBlockFormRoots && n >= 64 + 16 * count;
+}
+
+// A pass over the coefficients serves up to four registers of roots; with
+// fewer, more chains per register keep as many products in flight.
+template <int Registers>
+constexpr int kChainsFor = 8 / Registers;  // 8, 4, 2, 2: powers of two
+
+// The values at count roots, zero for the rest of the groups that count
+// touches.
+template <int Order, class Roots>
+VOKS_TARGET_GFNI void evaluateAtRoots(std::uint8_t* dst, const std::uint8_t* buffer, std::int32_t terms,
+                                      const Roots& roots, std::int32_t count) {
+  using Pass = void (*)(std::uint8_t*, const std::uint8_t*, std::int32_t, const Roots&, std::int32_t, std::int32_t,
+                        std::int32_t);
+  static constexpr Pass kPasses[] = {
+      hornerPass<1, kChainsFor<1>, Order, Roots>, hornerPass<2, kChainsFor<2>, Order, Roots>,
+      hornerPass<3, kChainsFor<3>, Order, Roots>, hornerPass<4, kChainsFor<4>, Order, Roots>};
+  const std::int32_t groups = compositeGroups(count), live = std::max(count, 0);
+  for (std::int32_t g = 0; g < groups; g += 8) {
+    const std::int32_t passGroups = std::min(groups - g, 8);
+    kPasses[(passGroups - 1) / 2](dst + 16 * g, buffer, terms, roots, g, passGroups, live - 16 * g);
+  }
+}
+
+// blocks aligned groups of bytes through the map of matrix; dst may equal
+// src.
+VOKS_TARGET_GFNI void mapGroups(std::uint8_t* dst, const std::uint8_t* src, std::int32_t blocks, std::uint64_t matrix) {
+  const Wide m = _mm256_set1_epi64x(static_cast<long long>(matrix));
+  std::int32_t b = 0;
+  for (; b + 2 <= blocks; b += 2)
+    _mm256_storeu_si256(reinterpret_cast<Wide*>(dst + 16 * b),
+                        mulByMatrices(_mm256_loadu_si256(reinterpret_cast<const Wide*>(src + 16 * b)), m));
+  if (b < blocks)
+    _mm_store_si128(reinterpret_cast<Half*>(dst + 16 * b),
+                    _mm_gf2p8affine_epi64_epi8(loadHalf(src + 16 * b), _mm256_castsi256_si128(m), 0));
+}
+
+// The matrix of psi phi, from phi's columns taken to the product field.
+VOKS_TARGET_GFNI std::uint64_t fieldToProductMatrix(std::uint64_t phiColumns) {
+  const Half columns =
+      _mm_gf2p8affine_epi64_epi8(_mm_cvtsi64_si128(static_cast<long long>(phiColumns)),
+                                 _mm_cvtsi64_si128(static_cast<long long>(compositeToProductMatrix)), 0);
+  return affineMatrixOfColumns(static_cast<std::uint64_t>(_mm_cvtsi128_si64(columns)));
+}
+
+// The word syndromes of a word of n bytes at count roots by the block form
+// (composite bytes), eight roots per pass over the word.
+VOKS_TARGET_GFNI void wordSyndromesByBlocks(std::uint8_t* dst, const std::uint8_t* word, std::int32_t n,
+                                            const std::uint8_t* nibbleImages, std::uint64_t phiColumns,
+                                            const std::uint8_t* roots, std::int32_t count) {
+  using Pass = void (*)(std::uint8_t*, const std::uint8_t*, std::int32_t, Wide, const std::uint8_t*, std::int32_t);
+  static constexpr Pass kPasses[] = {wordSyndromesPass<1>, wordSyndromesPass<2>, wordSyndromesPass<3>,
+                                     wordSyndromesPass<4>};
+  const Wide phi = _mm256_set1_epi64x(static_cast<long long>(affineMatrixOfColumns(phiColumns)));
+  alignas(16) std::uint8_t rows[5 * kWordRootPowerRow];
+  ssse3WordRootPowers(rows, roots, count, nibbleImages);
+  alignas(16) std::uint8_t values[256] = {};
+  for (std::int32_t j = 0; j < count; j += 8) {
+    const std::int32_t live = std::min(count - j, 8);
+    kPasses[(live - 1) / 2](values + j, word, n, phi, rows + j, live);
+  }
+  std::memcpy(dst, values, 16 * static_cast<std::size_t>(compositeGroups(count)));
+}
+
+// The same by plain Horner's rule in the product field: the word's blocks,
+// taken there by psi phi, fill the buffer from its end, the last one (the
+// word's first head bytes) led by zeros. Only these blocks are read.
+VOKS_TARGET_GFNI void wordSyndromesByHorner(std::uint8_t* dst, const std::uint8_t* word, std::int32_t n,
+                                            std::uint64_t phiColumns, const std::uint8_t* roots, std::int32_t count) {
+  const std::uint64_t matrix = fieldToProductMatrix(phiColumns);
+  const Half toProduct = _mm_set1_epi64x(static_cast<long long>(matrix));
+  alignas(32) std::uint8_t buffer[kBufferBytes];
+  std::int32_t end = kBufferBytes;
+  for (std::int32_t i = n - 16; i >= 0; i -= 16, end -= 16)
+    _mm_store_si128(reinterpret_cast<Half*>(buffer + end - 16),
+                    _mm_gf2p8affine_epi64_epi8(loadHalfAnywhere(word + i), toProduct, 0));
+  const std::int32_t head = n % 16;
+  if (head != 0)
+    _mm_store_si128(reinterpret_cast<Half*>(buffer + end - 16),
+                    _mm_gf2p8affine_epi64_epi8(wordHead(word, n, head), toProduct, 0));
+  evaluateAtRoots<1>(dst, buffer, n, FieldRoots{roots, matrix}, count);
+}
+
+}  // namespace
+
+// The block form's steps serve two roots each, Horner's rule's 32 at a
+// time: the block form wins only on long words at few roots.
+VOKS_TARGET_GFNI void gfniCompositeWordSyndromes(std::uint8_t* dst, const std::uint8_t* word, std::int32_t n,
+                                                 const std::uint8_t* nibbleImages, const std::uint8_t* roots,
+                                                 std::int32_t count) {
+  const std::uint64_t phiColumns = phiColumnsOf(nibbleImages);
+  if (wordTakesBlockForm(n, count)) return wordSyndromesByBlocks(dst, word, n, nibbleImages, phiColumns, roots, count);
+  wordSyndromesByHorner(dst, word, n, phiColumns, roots, count);
+}
+
+// The roots' z^16 are not needed: the received word is evaluated at the
+// roots themselves, 128 roots per pass over it.
+VOKS_TARGET_GFNI void gfniCompositeSyndromes(std::uint8_t* dst, const std::uint8_t* received, std::int32_t n,
+                                             const std::uint8_t* /*blockMultipliers*/,
+                                             const std::uint8_t* rootMultipliers, std::int32_t count) {
+  alignas(32) std::uint8_t buffer[kBufferBytes];
+  const std::int32_t blocks = compositeGroups(n);
+  mapGroups(buffer, received, blocks, compositeToProductMatrix);
+  evaluateAtRoots<-1>(dst, buffer, std::max(n, 1), RootsOfForms{rootMultipliers, compositeToProductMatrix}, count);
+}
+
+}  // namespace voks
