@@ -514,6 +514,8 @@ void ssse3WordRootPowers(std::uint8_t* rows, const std::uint8_t* roots, std::int
 
 constexpr CompositeKernels kSsse3Kernels{CpuLevel::ssse3,
                                          kTableProductHornerGroups,
+                                         kTableProductDividedParity,
+                                         kTableProductWordSyndromeRoots,
                                          convert,
                                          multiplierForm,
                                          eval16,
@@ -560,13 +562,13 @@ const CompositeKernels compositeKernelsAvx2 = avx2Kernels();
 constexpr CompositeKernels gfniKernels() {
   CompositeKernels kernels = avx2Kernels();
   kernels.level = CpuLevel::gfni;
-  kernels.compositeSyndromes = gfniCompositeSyndromes;
   kernels.compositeWordSyndromes = gfniCompositeWordSyndromes;
   kernels.hornerPointGroups = compositeGroups(255);
+  kernels.dividedParity = 256;
+  kernels.wordSyndromeRoots = 255;
   kernels.compositeEvalGroups = gfniCompositeEvalGroups;
   kernels.compositeEvalPair = gfniCompositeEvalPair;
   kernels.compositeQuotients = gfniCompositeQuotients;
-
   return kernels;
 }
 
