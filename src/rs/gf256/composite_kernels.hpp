@@ -31,6 +31,15 @@ struct CompositeKernels {
   // where a lane-wise product costs many instructions.
   std::int32_t hornerPointGroups;
 
+  // From this many parity symbols on, the decoder divides the word by the
+  // generator and takes the syndromes of the remainder, which costs less
+  // than the syndromes of the whole word where products are table lookups.
+  std::int32_t dividedParity;
+
+  // Up to this many roots, compositeWordSyndromes of a word as it lies
+  // beats staging it (reversed, composite) for compositeSyndromes.
+  std::int32_t wordSyndromeRoots;
+
   // dst[i] = phi(src[i]), the exclusive or of the toComposite vectors j over
   // the set bits j of src[i]. All three aligned; dst may equal src.
   void (*compositeConvert)(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count,
@@ -167,6 +176,9 @@ struct CompositeKernels {
 // hornerPointGroups of the levels whose lane-wise products go through
 // logarithm tables.
 inline constexpr std::int32_t kTableProductHornerGroups = 2;
+// dividedParity and wordSyndromeRoots of those levels.
+inline constexpr std::int32_t kTableProductDividedParity = 16;
+inline constexpr std::int32_t kTableProductWordSyndromeRoots = 16;
 
 // The most groups that compositeMulFactors takes.
 inline constexpr std::int32_t kCompositeFactorGroups = 5;

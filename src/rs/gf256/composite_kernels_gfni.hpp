@@ -8,12 +8,9 @@
 
 namespace voks {
 
-// The word and block syndromes (composite_kernels_gfni_syndromes.cpp).
+// The word syndromes (composite_kernels_gfni_syndromes.cpp).
 void gfniCompositeWordSyndromes(std::uint8_t* dst, const std::uint8_t* word, std::int32_t n,
                                 const std::uint8_t* nibbleImages, const std::uint8_t* roots, std::int32_t count);
-void gfniCompositeSyndromes(std::uint8_t* dst, const std::uint8_t* received, std::int32_t n,
-                            const std::uint8_t* blockMultipliers, const std::uint8_t* rootMultipliers,
-                            std::int32_t count);
 
 // Evaluations at point groups, as the AVX2 kernels.
 void gfniCompositeEvalGroups(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,

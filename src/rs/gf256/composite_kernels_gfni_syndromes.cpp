@@ -1,12 +1,12 @@
-// The syndrome kernels with the Galois-field instructions.
+// The word syndromes with the Galois-field instructions.
 //
 // In the product field (see composite_product_field.hpp) a lane-wise product
 // of two registers is one multiply instruction, so plain Horner's rule over
-// the coefficients at the roots themselves, 32 roots per register, takes one
-// multiply and one exclusive or per coefficient and register: the block
-// syndromes take that form on any word, after one affine instruction per 32
-// coefficients to the product field, and so do the word syndromes, whose
-// field bytes go there by the composed map psi phi.
+// the word at the roots themselves, 32 roots per register, takes one
+// multiply and one exclusive or per byte and register, after one affine
+// instruction per 16 bytes by the composed map psi phi. That is cheaper than
+// dividing the word by the generator first, so at this level the decoder
+// takes the syndromes of every word as it lies, at any number of roots.
 //
 // On a long word at a few roots the block form of the AVX2 kernel serves
 // the word syndromes better (two roots per register, but a sixteenth of the
@@ -28,7 +28,6 @@
 #include "rs/gf256/composite_kernels_gfni.hpp"
 #include "rs/gf256/composite_product_field.hpp"
 #include "rs/gf256/composite_scalar_tables.hpp"
-#include "rs/gf256/gf16_tables.hpp"
 
 #define VOKS_TARGET_GFNI [[gnu::target("avx2,gfni")]]
 
@@ -131,22 +130,8 @@ VOKS_TARGET_GFNI void wordSyndromesPass(std::uint8_t* values, const std::uint8_t
 // per register hide the multiply's latency, and a tree of products by z,
 // z^2, z^4 joins them.
 
-// The roots of the block syndromes, group g of 16 as composite bytes from
-// the exponentials of the logarithms of their nibbles in their multiplier
-// forms (the zero marker looks up zero).
-struct RootsOfForms {
-  const std::uint8_t* forms;
-  std::uint64_t toProduct;
-
-  VOKS_TARGET_GFNI Half group(std::int32_t g) const {
-    const Half exps = loadHalf(gf16Exp.data());
-    const std::uint8_t* form = forms + 64 * g;
-    return _mm_or_si128(_mm_slli_epi16(_mm_shuffle_epi8(exps, loadHalf(form + 16)), 4),
-                        _mm_shuffle_epi8(exps, loadHalf(form)));
-  }
-};
-
-// The roots of the word syndromes, field bytes.
+// The roots, field bytes, and the matrix that takes them to the product
+// field.
 struct FieldRoots {
   const std::uint8_t* roots;
   std::uint64_t toProduct;
@@ -156,10 +141,10 @@ struct FieldRoots {
 
 // Groups g and g + 1 of the roots in the product field; a register of one
 // group has zeros in its high half.
-template <class Roots>
-VOKS_TARGET_GFNI Wide productRootPair(const Roots& roots, std::int32_t g, std::int32_t groups) {
+VOKS_TARGET_GFNI Wide productRootPair(const FieldRoots& roots, std::int32_t g, std::int32_t groups) {
   const Half high = groups > 1 ? roots.group(g + 1) : _mm_setzero_si128();
-  return mulByMatrices(_mm256_set_m128i(high, roots.group(g)), _mm256_set1_epi64x(static_cast<long long>(roots.toProduct)));
+  return mulByMatrices(_mm256_set_m128i(high, roots.group(g)),
+                       _mm256_set1_epi64x(static_cast<long long>(roots.toProduct)));
 }
 
 // The values at 32 roots as composite bytes, lanes from live on cleared, to
@@ -176,26 +161,19 @@ VOKS_TARGET_GFNI void storeValues(std::uint8_t* dst, Wide values, std::int32_t g
     _mm_storeu_si128(reinterpret_cast<Half*>(dst), _mm256_castsi256_si128(composite));
 }
 
-// The coefficients, product-field bytes, lie in a buffer of kBufferBytes:
-// lowest power first from its start (Order -1), or highest power first up to
-// its end (Order 1), with zeros past the highest power either way. With
-// padded of them, zeros included, u[t] lies at first[Order t].
+// The coefficients, product-field bytes, lie in a buffer of kBufferBytes,
+// highest power first up to its end, led by zeros.
 inline constexpr std::int32_t kBufferBytes = 256;
-
-template <int Order>
-const std::uint8_t* firstOfPadded(const std::uint8_t* buffer, std::int32_t padded) {
-  return Order < 0 ? buffer + padded - 1 : buffer + kBufferBytes - padded;
-}
 
 // The values of the polynomial of terms coefficients at the roots of groups
 // first .. first + groups - 1 (at most 2 Registers of them, live of their
 // roots kept), to dst.
-template <int Registers, int Chains, int Order, class Roots>
-VOKS_TARGET_GFNI void hornerPass(std::uint8_t* dst, const std::uint8_t* buffer, std::int32_t terms, const Roots& roots,
-                                 std::int32_t first, std::int32_t groups, std::int32_t live) {
+template <int Registers, int Chains>
+VOKS_TARGET_GFNI void hornerPass(std::uint8_t* dst, const std::uint8_t* buffer, std::int32_t terms,
+                                 const FieldRoots& roots, std::int32_t first, std::int32_t groups, std::int32_t live) {
   constexpr int kLevels = std::countr_zero(static_cast<unsigned>(Chains));
   const std::int32_t steps = (terms + Chains - 1) / Chains;
-  const std::uint8_t* u = firstOfPadded<Order>(buffer, Chains * steps);
+  const std::uint8_t* u = buffer + kBufferBytes - Chains * steps;
   // powers[r][e] = z^(2^e) for the roots of register r, up to z^Chains.
   Wide powers[Registers][kLevels + 1], acc[Registers][Chains];
   for (int r = 0; r < Registers; ++r) {
@@ -205,7 +183,7 @@ VOKS_TARGET_GFNI void hornerPass(std::uint8_t* dst, const std::uint8_t* buffer, 
   }
   for (std::int32_t m = 0; m < steps; ++m)
     for (int k = 0; k < Chains; ++k) {
-      const Wide c = _mm256_set1_epi8(static_cast<char>(u[Order * (Chains * m + k)]));
+      const Wide c = _mm256_set1_epi8(static_cast<char>(u[Chains * m + k]));
       for (int r = 0; r < Registers; ++r)
         acc[r][k] = _mm256_xor_si256(_mm256_gf2p8mul_epi8(acc[r][k], powers[r][kLevels]), c);
     }
@@ -235,32 +213,17 @@ constexpr int kChainsFor = 8 / Registers;  // 8, 4, 2, 2: powers of two
 
 // The values at count roots, zero for the rest of the groups that count
 // touches.
-template <int Order, class Roots>
 VOKS_TARGET_GFNI void evaluateAtRoots(std::uint8_t* dst, const std::uint8_t* buffer, std::int32_t terms,
-                                      const Roots& roots, std::int32_t count) {
-  using Pass = void (*)(std::uint8_t*, const std::uint8_t*, std::int32_t, const Roots&, std::int32_t, std::int32_t,
-                        std::int32_t);
-  static constexpr Pass kPasses[] = {
-      hornerPass<1, kChainsFor<1>, Order, Roots>, hornerPass<2, kChainsFor<2>, Order, Roots>,
-      hornerPass<3, kChainsFor<3>, Order, Roots>, hornerPass<4, kChainsFor<4>, Order, Roots>};
+                                      const FieldRoots& roots, std::int32_t count) {
+  using Pass = void (*)(std::uint8_t*, const std::uint8_t*, std::int32_t, const FieldRoots&, std::int32_t,
+                        std::int32_t, std::int32_t);
+  static constexpr Pass kPasses[] = {hornerPass<1, kChainsFor<1>>, hornerPass<2, kChainsFor<2>>,
+                                     hornerPass<3, kChainsFor<3>>, hornerPass<4, kChainsFor<4>>};
   const std::int32_t groups = compositeGroups(count), live = std::max(count, 0);
   for (std::int32_t g = 0; g < groups; g += 8) {
     const std::int32_t passGroups = std::min(groups - g, 8);
     kPasses[(passGroups - 1) / 2](dst + 16 * g, buffer, terms, roots, g, passGroups, live - 16 * g);
   }
-}
-
-// blocks aligned groups of bytes through the map of matrix; dst may equal
-// src.
-VOKS_TARGET_GFNI void mapGroups(std::uint8_t* dst, const std::uint8_t* src, std::int32_t blocks, std::uint64_t matrix) {
-  const Wide m = _mm256_set1_epi64x(static_cast<long long>(matrix));
-  std::int32_t b = 0;
-  for (; b + 2 <= blocks; b += 2)
-    _mm256_storeu_si256(reinterpret_cast<Wide*>(dst + 16 * b),
-                        mulByMatrices(_mm256_loadu_si256(reinterpret_cast<const Wide*>(src + 16 * b)), m));
-  if (b < blocks)
-    _mm_store_si128(reinterpret_cast<Half*>(dst + 16 * b),
-                    _mm_gf2p8affine_epi64_epi8(loadHalf(src + 16 * b), _mm256_castsi256_si128(m), 0));
 }
 
 // The matrix of psi phi, from phi's columns taken to the product field.
@@ -306,7 +269,7 @@ VOKS_TARGET_GFNI void wordSyndromesByHorner(std::uint8_t* dst, const std::uint8_
   if (head != 0)
     _mm_store_si128(reinterpret_cast<Half*>(buffer + end - 16),
                     _mm_gf2p8affine_epi64_epi8(wordHead(word, n, head), toProduct, 0));
-  evaluateAtRoots<1>(dst, buffer, n, FieldRoots{roots, matrix}, count);
+  evaluateAtRoots(dst, buffer, n, FieldRoots{roots, matrix}, count);
 }
 
 }  // namespace
@@ -319,17 +282,6 @@ VOKS_TARGET_GFNI void gfniCompositeWordSyndromes(std::uint8_t* dst, const std::u
   const std::uint64_t phiColumns = phiColumnsOf(nibbleImages);
   if (wordTakesBlockForm(n, count)) return wordSyndromesByBlocks(dst, word, n, nibbleImages, phiColumns, roots, count);
   wordSyndromesByHorner(dst, word, n, phiColumns, roots, count);
-}
-
-// The roots' z^16 are not needed: the received word is evaluated at the
-// roots themselves, 128 roots per pass over it.
-VOKS_TARGET_GFNI void gfniCompositeSyndromes(std::uint8_t* dst, const std::uint8_t* received, std::int32_t n,
-                                             const std::uint8_t* /*blockMultipliers*/,
-                                             const std::uint8_t* rootMultipliers, std::int32_t count) {
-  alignas(32) std::uint8_t buffer[kBufferBytes];
-  const std::int32_t blocks = compositeGroups(n);
-  mapGroups(buffer, received, blocks, compositeToProductMatrix);
-  evaluateAtRoots<-1>(dst, buffer, std::max(n, 1), RootsOfForms{rootMultipliers, compositeToProductMatrix}, count);
 }
 
 }  // namespace voks

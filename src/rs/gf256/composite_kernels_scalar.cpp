@@ -187,6 +187,8 @@ void geometricLanes(std::uint8_t* lanes, const std::uint8_t* scalars, std::int32
 
 const CompositeKernels compositeKernelsScalar{CpuLevel::scalar,
                                               kTableProductHornerGroups,
+                                              kTableProductDividedParity,
+                                              kTableProductWordSyndromeRoots,
                                               convert,
                                               multiplierForm,
                                               eval16,

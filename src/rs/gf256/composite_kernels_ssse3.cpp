@@ -514,6 +514,8 @@ void ssse3WordRootPowers(std::uint8_t* rows, const std::uint8_t* roots, std::int
 
 constexpr CompositeKernels kSsse3Kernels{CpuLevel::ssse3,
                                          kTableProductHornerGroups,
+                                         kTableProductDividedParity,
+                                         kTableProductWordSyndromeRoots,
                                          convert,
                                          multiplierForm,
                                          eval16,
@@ -560,9 +562,10 @@ const CompositeKernels compositeKernelsAvx2 = avx2Kernels();
 constexpr CompositeKernels gfniKernels() {
   CompositeKernels kernels = avx2Kernels();
   kernels.level = CpuLevel::gfni;
-  kernels.compositeSyndromes = gfniCompositeSyndromes;
   kernels.compositeWordSyndromes = gfniCompositeWordSyndromes;
   kernels.hornerPointGroups = compositeGroups(255);
+  kernels.dividedParity = 256;
+  kernels.wordSyndromeRoots = 255;
   kernels.compositeEvalGroups = gfniCompositeEvalGroups;
   kernels.compositeEvalPair = gfniCompositeEvalPair;
   kernels.compositeQuotients = gfniCompositeQuotients;
@@ -570,7 +573,6 @@ constexpr CompositeKernels gfniKernels() {
   kernels.compositeBerlekampMasseyIterations = gfniCompositeBerlekampMasseyIterations;
   kernels.compositeBerlekampMasseyStep = gfniCompositeBerlekampMasseyStep;
   kernels.compositeScaleAdd = gfniCompositeScaleAdd;
-
   return kernels;
 }
 

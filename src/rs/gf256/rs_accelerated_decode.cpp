@@ -52,12 +52,6 @@ namespace voks {
 namespace {
 
 constexpr std::int32_t kGroup = 16;
-// From this many parity symbols on, the syndromes are those of the word's
-// remainder by g; below, the division costs more than the syndromes of the
-// whole word.
-constexpr std::int32_t kDividedParity = 16;
-// Up to this many roots, the syndromes of a word as it lies beat staging it.
-constexpr std::int32_t kWordSyndromesMax = 16;
 // Below this many products, Forney's evaluations cost less one product at a
 // time, by composite logarithms, than with the fixed costs of the 16-lane
 // kernel.
@@ -103,8 +97,8 @@ WorkAreas layOut(KeySolver solver, std::int32_t rho, const RSDecodeContext_8u& r
 
 // S_j = the polynomial of a word (length field bytes, highest power first:
 // the codeword or its remainder by g) at the composite image z_j of root j.
-// Writes al(p) bytes. Up to kWordSyndromesMax roots the word is read as it
-// lies, its bytes going to the composite representation in registers.
+// Writes al(p) bytes. Up to the kernels' wordSyndromeRoots the word is read
+// as it lies, its bytes going to the composite representation in registers.
 // Beyond, it is staged in local storage (reversed, zero to the end of its
 // last group, composite) for the block kernel, whose passes serve 16 roots
 // at a time: root j is r alpha^j, so its lane-uniform multiplier z_j^16 =
@@ -112,7 +106,7 @@ WorkAreas layOut(KeySolver solver, std::int32_t rho, const RSDecodeContext_8u& r
 void computeSyndromes(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t length,
                       const RSDecodeContext_8u& rs, const CompositeKernels& kernels) {
   const std::int32_t parity = rsParity(rs);
-  if (parity <= kWordSyndromesMax) {
+  if (parity <= kernels.wordSyndromeRoots) {
     kernels.compositeWordSyndromes(syndromes, word, length, gf256DecoderNibbleImages(rs.powerMultipliers),
                                    rs.rootTable, parity);
     return;
@@ -298,7 +292,7 @@ VokResult rsDecodeAccelerated(KeySolver solver, const ErasureList& erasures, std
   // A codeword ends the call here, before anything is laid out.
   const CompositeKernels& kernels = compositeKernels();
   alignas(16) std::array<std::uint8_t, 256> remainder;
-  const bool divided = parity >= kDividedParity;
+  const bool divided = parity >= kernels.dividedParity;
   if (divided && remainderByGenerator(remainder.data(), codeword, rs, kernels.level)) return vokOk;
   alignas(16) std::array<std::uint8_t, 256> syndromes;
   if (divided)
