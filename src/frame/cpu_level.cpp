@@ -1,8 +1,9 @@
-// The question is asked at every call rather than answered once into a
-// variable: the answer comes from the compiler runtime's feature word (which
-// for AVX2 includes the operating system's saving of the registers), a load
-// and a bit test, so no state of the library's own is needed. Test builds can
-// cap the level with VOKS_FORCED_CPU_LEVEL (a CpuLevel value).
+// The answer comes from the compiler runtime's feature word (which for AVX2
+// includes the operating system's saving of the registers). The level in use
+// is asked once, on the first call, into a constant that every thread then
+// reads: a decoding call asks for it several times, and short codes would
+// feel the runtime's checks. Test builds can cap the level with
+// VOKS_FORCED_CPU_LEVEL (a CpuLevel value).
 #include "frame/cpu_level.hpp"
 
 #include <initializer_list>
@@ -54,10 +55,13 @@ bool cpuSupports(CpuLevel level) {
 }
 
 CpuLevel cpuLevelInUse() {
-  __builtin_cpu_init();
-  for (const CpuLevel level : {CpuLevel::gfni, CpuLevel::avx2, CpuLevel::ssse3})
-    if (level <= kHighestLevel && featuresSupport(level)) return level;
-  return CpuLevel::scalar;
+  static const CpuLevel inUse = [] {
+    __builtin_cpu_init();
+    for (const CpuLevel level : {CpuLevel::gfni, CpuLevel::avx2, CpuLevel::ssse3})
+      if (level <= kHighestLevel && featuresSupport(level)) return level;
+    return CpuLevel::scalar;
+  }();
+  return inUse;
 }
 
 }  // namespace voks

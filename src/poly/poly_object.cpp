@@ -23,16 +23,6 @@ PolyGF_8u* polyInitObject(void* block, const GFContext_8u* field, std::int32_t m
   return p;
 }
 
-PolyGF_8u polyView(const GFContext_8u* field, std::uint8_t* coeffs, std::int32_t capacity, std::int32_t degree) {
-  PolyGF_8u p{};
-  p.id = CtxIdPoly;
-  p.capacity = capacity;
-  p.degree = degree;
-  p.field = field;
-  p.coeffs = coeffs;
-  return p;
-}
-
 void polyNormalise(PolyGF_8u& p) { p.degree = polyNormalisedDegree(p); }
 
 std::int32_t polyNormalisedDegree(const PolyGF_8u& p) { return polyTopDegree(p.coeffs, p.degree); }

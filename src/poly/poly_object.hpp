@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "frame/context_id.hpp"
 #include "gf/gf_context.hpp"
 #include "voks.h"
 
@@ -34,7 +35,16 @@ PolyGF_8u* polyInitObject(void* block, const GFContext_8u* field, std::int32_t m
 
 // A polynomial descriptor over storage that lives elsewhere (a work buffer,
 // a caller's array). The descriptor itself lives in the caller's frame.
-PolyGF_8u polyView(const GFContext_8u* field, std::uint8_t* coeffs, std::int32_t capacity, std::int32_t degree);
+inline PolyGF_8u polyView(const GFContext_8u* field, std::uint8_t* coeffs, std::int32_t capacity,
+                          std::int32_t degree) {
+  PolyGF_8u p{};
+  p.id = CtxIdPoly;
+  p.capacity = capacity;
+  p.degree = degree;
+  p.field = field;
+  p.coeffs = coeffs;
+  return p;
+}
 
 // Lowers the degree past leading zero coefficients, never below 0.
 void polyNormalise(PolyGF_8u& p);

@@ -40,7 +40,7 @@ struct ProgramRun {
   std::string output;
 };
 
-ProgramRun runProgram(const std::string& path) {
+[[maybe_unused]] ProgramRun runProgram(const std::string& path) {
   ProgramRun run;
   FILE* pipe = popen(path.c_str(), "r");
   if (pipe == nullptr) return run;
@@ -50,8 +50,9 @@ ProgramRun runProgram(const std::string& path) {
   return run;
 }
 
-// The bytes of the output line that starts with "label:".
-Bytes bytesOfLine(const std::string& output, const std::string& label) {
+// The bytes of the output line that starts with "label:". (Without libfec
+// neither helper is called.)
+[[maybe_unused]] Bytes bytesOfLine(const std::string& output, const std::string& label) {
   std::istringstream lines(output);
   for (std::string line; std::getline(lines, line);) {
     if (line.rfind(label + ":", 0) != 0) continue;

@@ -1,4 +1,4 @@
-// The choice of the kernels' level, made at every call from the level in use.
+// The choice of the kernels' level, made once from the level in use.
 #include "rs/gf256/composite_kernels.hpp"
 
 namespace voks {
@@ -17,6 +17,9 @@ const CompositeKernels& compositeKernelsAt(CpuLevel level) {
   return compositeKernelsScalar;
 }
 
-const CompositeKernels& compositeKernels() { return compositeKernelsAt(cpuLevelInUse()); }
+const CompositeKernels& compositeKernels() {
+  static const CompositeKernels& inUse = compositeKernelsAt(cpuLevelInUse());
+  return inUse;
+}
 
 }  // namespace voks

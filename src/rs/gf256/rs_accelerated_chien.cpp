@@ -39,10 +39,11 @@ void firstGroupForms(std::uint8_t* forms, std::uint32_t first, const RSDecodeCon
 // at 0).
 void evaluateAtPoints(PointValues& values, const PolyGF_8u& locator, const RSDecodeContext_8u& rs,
                       const CompositeKernels& kernels) {
-  const std::int32_t n = rs.n;
-  alignas(16) std::array<std::uint8_t, 16 * kMaxGroups> points{};
+  const std::int32_t n = rs.n, groups = compositeGroups(n);
+  alignas(16) std::array<std::uint8_t, 16 * kMaxGroups> points;
   std::memcpy(points.data(), rs.compositeExp + 256 - n, static_cast<std::size_t>(n));
-  kernels.compositeEvalGroups(values.data(), locator.coeffs, locator.degree + 1, points.data(), compositeGroups(n));
+  std::memset(points.data() + n, 0, static_cast<std::size_t>(16 * groups - n));
+  kernels.compositeEvalGroups(values.data(), locator.coeffs, locator.degree + 1, points.data(), groups);
 }
 
 // The sums of the terms at every group of the code's points.

@@ -235,46 +235,60 @@ std::uint8_t evaluateByLogs(const std::uint8_t* coeffs, std::int32_t count, std:
   return value;
 }
 
-// omegaValues and derivativeValues := the evaluator and the derivative at
-// the inverse locators Y = beta^(255-e) of the roots, given as points: with
-// few products one root at a time, else both at once by the kernels.
-void evaluateAtRoots(std::uint8_t* omegaValues, std::uint8_t* derivativeValues, WorkAreas& areas,
-                     const LocatorDerivative& derivative, std::int32_t count, const std::uint8_t* points,
-                     const RSDecodeContext_8u& rs, const CompositeKernels& kernels) {
+// The exponent of the factor X^(2-b) = beta^(a e) of the root at falling
+// exponent e, a = 2 - b modulo 255: a e is below 2^16, and 256 = 1 modulo
+// 255.
+std::uint32_t factorLog(std::uint32_t a, std::uint32_t e) {
+  const std::uint32_t product = a * e;
+  return mod255((product & 0xFFu) + (product >> 8));
+}
+
+// With few products, each root's value one at a time by composite
+// logarithms, Omega and Lambda' at Y = beta^(255-e) by Horner's rule.
+bool forneyValuesByLogs(WorkAreas& areas, const LocatorDerivative& derivative, std::int32_t count, std::uint32_t a,
+                        const RSDecodeContext_8u& rs) {
   const PolyGF_8u& omega = areas.evaluator;
   const std::uint8_t* roots = areas.roots();
-  if (count * (derivative.count + omega.degree) < kFewForneyProducts) {
-    for (std::int32_t j = 0; j < count; ++j) {
-      omegaValues[j] = evaluateByLogs(omega.coeffs, omega.degree + 1, 255u - roots[j], rs);
-      derivativeValues[j] = evaluateByLogs(derivative.coeffs.data(), derivative.count, 255u - roots[j], rs);
-    }
-    return;
+  const std::uint8_t* exp = rs.compositeExp;
+  const std::uint8_t* log = rs.compositeLog;
+  for (std::int32_t j = 0; j < count; ++j) {
+    const std::uint32_t e = roots[j];
+    const std::uint8_t numerator = evaluateByLogs(omega.coeffs, omega.degree + 1, 255u - e, rs);
+    const std::uint8_t denominator = evaluateByLogs(derivative.coeffs.data(), derivative.count, 255u - e, rs);
+    if (denominator == 0) return false;
+    areas.values[j] =
+        numerator == 0 ? 0 : exp[mod255(mod255(log[numerator] + 255u - log[denominator]) + factorLog(a, e))];
   }
-  kernels.compositeEvalPair(omegaValues, omega.coeffs, omega.degree + 1, derivativeValues, derivative.coeffs.data(),
-                            derivative.count, points, compositeGroups(count));
+  return true;
 }
 
 // X^(2-b) Omega(Y) / Lambda'(Y), all roots at once; a constant locator has
-// a zero derivative, so it has no roots to correct. The exponent a e of the
-// factor X^(2-b) = beta^(a e) is below 2^16, and 256 = 1 modulo 255.
+// a zero derivative, so it has no roots to correct. Beyond a few products
+// the kernels evaluate both polynomials at the points Y = beta^(255-e) and
+// divide.
 bool forneyValues(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs) {
   if (areas.locator.degree == 0) return count == 0;
+  const std::uint32_t b = rs.field->logTable[rs.rootTable[0]];
+  const std::uint32_t a = (257u - b) % 255u;  // 2 - b
+  const LocatorDerivative derivative(areas.locator);
+  if (count * (derivative.count + areas.evaluator.degree) < kFewForneyProducts)
+    return forneyValuesByLogs(areas, derivative, count, a, rs);
   const std::int32_t alignedParity = rsAlign16(rsParity(rs));
   std::uint8_t* points = areas.scratch + alignedParity;
   std::uint8_t* factors = points + alignedParity;
-  const std::uint32_t b = rs.field->logTable[rs.rootTable[0]];
-  const std::uint32_t a = (257u - b) % 255u;  // 2 - b
   const std::uint8_t* exp = rs.compositeExp;
   const std::uint8_t* roots = areas.roots();
   for (std::int32_t j = 0; j < count; ++j) {
-    const std::uint32_t e = roots[j], factorLog = a * e;
+    const std::uint32_t e = roots[j];
     points[j] = exp[255u - e];
-    factors[j] = exp[mod255((factorLog & 0xFFu) + (factorLog >> 8))];
+    factors[j] = exp[factorLog(a, e)];
   }
   std::memset(points + count, 0, static_cast<std::size_t>(rsAlign16(count) - count));
   const CompositeKernels& kernels = compositeKernels();
+  const PolyGF_8u& omega = areas.evaluator;
   std::uint8_t* values = areas.values;
-  evaluateAtRoots(areas.scratch, values, areas, LocatorDerivative(areas.locator), count, points, rs, kernels);
+  kernels.compositeEvalPair(areas.scratch, omega.coeffs, omega.degree + 1, values, derivative.coeffs.data(),
+                            derivative.count, points, compositeGroups(count));
   return kernels.compositeQuotients(values, areas.scratch, values, factors, count);
 }
 
