@@ -171,7 +171,26 @@ struct CompositeKernels {
   // written.
   bool (*compositeQuotients)(std::uint8_t* dst, const std::uint8_t* numerators, const std::uint8_t* denominators,
                              const std::uint8_t* factors, std::int32_t count);
+
+  // Euclid's algorithm on two rows of kCompositeEuclidRowBytes at rows, the
+  // dividend's then the divisor's. A row holds a remainder in its first
+  // slots bytes (a multiple of 16, at most 256, above the remainders'
+  // degrees) and its Bezout factor in the next slots (above the factors'
+  // degrees), then 16 zeros; degrees[0, 1] are the dividend's
+  // remainder and factor degrees, degrees[2, 3] the divisor's. While the
+  // divisor's remainder degree is above stop (>= 0), the dividend's
+  // remainder becomes its remainder by the divisor's, with the quotient's
+  // digits cancelling the dividend's top one at a time, its factor gains
+  // the quotient times the divisor's factor, and the rows change places;
+  // the dividend's degree is above the divisor's at every division. On
+  // return the second row's first 2 slots bytes and degrees[2, 3] hold the
+  // last divisor; the rest is left in any state.
+  void (*compositeEuclid)(std::uint8_t* rows, std::int32_t slots, std::int32_t* degrees, std::int32_t stop);
 };
+
+// The bytes of one row of compositeEuclid: two parts of up to 256 slots and
+// room for the kernels' whole groups past them.
+inline constexpr std::int32_t kCompositeEuclidRowBytes = 2 * 256 + 64;
 
 // hornerPointGroups of the levels whose lane-wise products go through
 // logarithm tables.

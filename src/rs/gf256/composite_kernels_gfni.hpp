@@ -27,4 +27,7 @@ void gfniCompositeBerlekampMasseyStep(std::uint8_t* next, const std::uint8_t* cu
                                       std::int32_t count, std::uint8_t delta, std::uint8_t inverse);
 void gfniCompositeScaleAdd(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count, std::uint8_t c);
 
+// Euclid's algorithm (composite_kernels_gfni_euclid.cpp).
+void gfniCompositeEuclid(std::uint8_t* rows, std::int32_t slots, std::int32_t* degrees, std::int32_t stop);
+
 }  // namespace voks

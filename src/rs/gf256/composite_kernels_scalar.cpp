@@ -7,6 +7,7 @@
 
 #include "rs/gf256/composite_arithmetic.hpp"
 #include "rs/gf256/composite_berlekamp_massey.hpp"
+#include "rs/gf256/composite_euclid_rows.hpp"
 #include "rs/gf256/composite_kernels.hpp"
 #include "rs/gf256/composite_quotients.hpp"
 
@@ -206,6 +207,7 @@ const CompositeKernels compositeKernelsScalar{CpuLevel::scalar,
                                               mulQuadratic,
                                               scalarCompositeBerlekampMasseyIterations,
                                               mulFactors,
-                                              scalarCompositeQuotients};
+                                              scalarCompositeQuotients,
+                                              euclidByScaleAdds<scaleAdd>};
 
 }  // namespace voks

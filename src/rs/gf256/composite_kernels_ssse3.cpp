@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "rs/gf256/composite_berlekamp_massey.hpp"
+#include "rs/gf256/composite_euclid_rows.hpp"
 #include "rs/gf256/composite_kernels.hpp"
 #include "rs/gf256/composite_quotients.hpp"
 #include "rs/gf256/composite_kernels_avx2.hpp"
@@ -533,7 +534,8 @@ constexpr CompositeKernels kSsse3Kernels{CpuLevel::ssse3,
                                          mulQuadratic,
                                          ssse3CompositeBerlekampMasseyIterations,
                                          mulFactors,
-                                         scalarCompositeQuotients};
+                                         scalarCompositeQuotients,
+                                         euclidByScaleAdds<scaleAdd>};
 
 // The AVX2 level shares the kernels whose work is one 16-byte group at a
 // time or too short for wider registers to pay.
@@ -549,6 +551,7 @@ constexpr CompositeKernels avx2Kernels() {
   kernels.compositeGeometricLanes = avx2CompositeGeometricLanes;
   kernels.compositeBerlekampMasseyStep = avx2CompositeBerlekampMasseyStep;
   kernels.compositeScaleAdd = avx2CompositeScaleAdd;
+  kernels.compositeEuclid = euclidByScaleAdds<avx2CompositeScaleAdd>;
   kernels.compositeMulFactors = avx2CompositeMulFactors;
   kernels.compositeBerlekampMasseyIterations = avx2CompositeBerlekampMasseyIterations;
   kernels.compositeQuotients = avx2CompositeQuotients;
@@ -573,6 +576,7 @@ constexpr CompositeKernels gfniKernels() {
   kernels.compositeBerlekampMasseyIterations = gfniCompositeBerlekampMasseyIterations;
   kernels.compositeBerlekampMasseyStep = gfniCompositeBerlekampMasseyStep;
   kernels.compositeScaleAdd = gfniCompositeScaleAdd;
+  kernels.compositeEuclid = gfniCompositeEuclid;
   return kernels;
 }
 

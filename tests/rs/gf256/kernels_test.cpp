@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "composite_reference.hpp"
@@ -513,6 +514,73 @@ TEST_F(CompositeKernelsTest, QuotientsDivideTheLiveLanesAndRefuseAZeroDenominato
         EXPECT_EQ(onDenominators ? d.window() : dst.window(), expected);
       }
   }
+}
+
+// Euclid's algorithm by hand on coefficient vectors (lowest power first,
+// trimmed to their degree): the last divisor's remainder and factor.
+struct EuclidResult {
+  Bytes remainder, factor;
+};
+
+Bytes trimmed(Bytes p) {
+  while (p.size() > 1 && p.back() == 0) p.pop_back();
+  return p;
+}
+
+EuclidResult euclidByHand(Bytes dividend, Bytes divisor, std::int32_t stop) {
+  Bytes previous{0}, current{1};
+  while (static_cast<std::int32_t>(divisor.size()) - 1 > stop) {
+    const std::size_t dv = divisor.size() - 1;
+    const std::uint8_t leadInverse = inverseSlow(divisor.back());
+    Bytes quotient(dividend.size() - dv, 0);
+    for (std::size_t k = quotient.size(); k-- > 0;) {
+      const std::uint8_t digit = compositeMulSlow(dividend[k + dv], leadInverse);
+      quotient[k] = digit;
+      for (std::size_t i = 0; i <= dv; ++i) dividend[k + i] ^= compositeMulSlow(digit, divisor[i]);
+    }
+    Bytes next(std::max(previous.size(), quotient.size() + current.size() - 1), 0);
+    std::copy(previous.begin(), previous.end(), next.begin());
+    for (std::size_t a = 0; a < quotient.size(); ++a)
+      for (std::size_t b = 0; b < current.size(); ++b) next[a + b] ^= compositeMulSlow(quotient[a], current[b]);
+    dividend.resize(dv);
+    previous = std::exchange(current, trimmed(next));
+    dividend = std::exchange(divisor, trimmed(dividend));
+  }
+  return {divisor, current};
+}
+
+// Divisors of every degree up to p with some zero coefficients (digits of
+// zero, degrees that fall by more than one), the dividend x^(p+1) as the
+// decoder has it, for rows of one to five registers and beyond.
+TEST_F(CompositeKernelsTest, EuclidGivesTheLastRemainderAndItsFactor) {
+  for (const std::int32_t parity : {1, 7, 14, 16, 30, 32, 46, 62, 78, 254})
+    for (const std::int32_t degree : {0, parity / 2, parity - 1, parity})
+      for (const std::int32_t stop : {0, parity / 2}) {
+        const std::int32_t slots = (parity + 2 + 15) / 16 * 16;
+        Bytes divisor = bytes(static_cast<std::size_t>(degree) + 1, Data::random);
+        for (std::size_t i = 2; i < divisor.size(); i += 5) divisor[i] = 0;
+        divisor.back() = divisor.back() == 0 ? 1 : divisor.back();
+        Bytes dividend(static_cast<std::size_t>(parity) + 2, 0);
+        dividend.back() = 1;
+        const EuclidResult expected = euclidByHand(dividend, divisor, stop);
+        Bytes expectedRow(2 * static_cast<std::size_t>(slots), 0);
+        std::copy(expected.remainder.begin(), expected.remainder.end(), expectedRow.begin());
+        std::copy(expected.factor.begin(), expected.factor.end(), expectedRow.begin() + slots);
+        for (const CompositeKernels* kernels : levels()) {
+          SCOPED_TRACE(levelName(*kernels) + " parity " + std::to_string(parity) + " degree " +
+                       std::to_string(degree) + " stop " + std::to_string(stop));
+          Bytes rows(2 * voks::kCompositeEuclidRowBytes, 0);
+          std::uint8_t* second = rows.data() + voks::kCompositeEuclidRowBytes;
+          rows[static_cast<std::size_t>(parity) + 1] = 1;
+          std::copy(divisor.begin(), divisor.end(), second);
+          second[slots] = 1;
+          std::int32_t degrees[4] = {parity + 1, 0, degree, 0};
+          kernels->compositeEuclid(rows.data(), slots, degrees, stop);
+          EXPECT_EQ(Bytes(second, second + 2 * slots), expectedRow);
+          EXPECT_EQ(degrees[2], static_cast<std::int32_t>(expected.remainder.size()) - 1);
+          EXPECT_EQ(degrees[3], static_cast<std::int32_t>(expected.factor.size()) - 1);
+        }
+      }
 }
 
 }  // namespace
