@@ -9,15 +9,14 @@
 
 #include <cstdint>
 
-#include "rs/decode/rs_erasure_list.hpp"
 
 namespace voks {
 
-// The corrections add values[i] at the staged word's exponents roots[i]; a
-// zero value changes nothing, also at a listed erasure. True when
-// 2 nu + rho <= parity, nu counting the non-zero values at exponents outside
-// the erasure list.
-bool rsWithinCorrectionRadius(const std::uint8_t* roots, const std::uint8_t* values, std::int32_t count,
-                              const ErasureList& erasures, std::int32_t parity);
+// The corrections add count values at the staged word's exponents: as the
+// decoders list them, first those outside the erasure list, then the rho
+// erasures'. A zero value changes nothing, also at a listed erasure. True
+// when 2 nu + rho <= parity, nu counting the non-zero values of the first
+// count - rho.
+bool rsWithinCorrectionRadius(const std::uint8_t* values, std::int32_t count, std::int32_t rho, std::int32_t parity);
 
 }  // namespace voks

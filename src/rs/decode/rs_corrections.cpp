@@ -20,10 +20,12 @@ void setPowerOfX(PolyGF_8u& p, std::int32_t power) {
   p.degree = power;
 }
 
-// Appends the erasures' exponents to the found roots of the error locator.
+// Appends the erasures' exponents to the found roots of the error locator,
+// so that the list holds the roots outside the erasure list first.
 // Returns the number of listed roots, or -1 when a found root is also an
 // erasure's: the locator of errors and erasures would have a double root.
 std::int32_t appendErasures(std::uint8_t* roots, std::int32_t found, const ErasureList& erasures) {
+  if (erasures.count == 0) return found;
   for (std::int32_t i = 0; i < found; ++i)
     if (erasures.lists(roots[i])) return -1;
   std::memcpy(roots + found, erasures.exponents.data(), static_cast<std::size_t>(erasures.count));
@@ -84,7 +86,7 @@ bool rsFindCorrections(KeySolver solver, WorkAreas& areas, const ErasureList& er
                                       : locateWithBerlekampMassey(areas, erasures, rs, steps);
   if (count < 0) return false;
   return steps.forneyValues(areas, count, rs) &&
-         rsWithinCorrectionRadius(areas.roots(), areas.values, count, erasures, rsParity(rs)) &&
+         rsWithinCorrectionRadius(areas.values, count, erasures.count, rsParity(rs)) &&
          steps.correctionsCancelSyndromes(areas, count, rs);
 }
 
