@@ -72,6 +72,11 @@ PolyGF_8u paddedSyndromes(Syndromes& syndromes, const PolyGF_8u& s, std::int32_t
   return polyView(s.field, syndromes.data(), parity + 1, s.degree);
 }
 
+// A group at a time, each copy of a known size.
+void copyGroups(std::uint8_t* dst, const std::uint8_t* src, std::int32_t groups) {
+  for (std::int32_t g = 0; g < groups; ++g) std::memcpy(dst + 16 * g, src + 16 * g, 16);
+}
+
 // Gamma and Gamma s mod x^(p+1), the starting Lambda and PL, come out of
 // one kernel call: each erasure factor multiplies both rows, and the
 // coefficients up to x^p of the product are exact.
@@ -103,10 +108,10 @@ void iterateInRegisters(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& gamma, c
   std::uint8_t* correctionProductRow = correctionRow + size;
   // Lambda and PL past their constant terms; B = x Lambda and PB = x PL,
   // whose coefficient i + 1 is that one's i.
-  std::memcpy(lambdaRow, gammaRow + 1, static_cast<std::size_t>(rho));
-  std::memcpy(productRow, startProduct + 1, size);
-  std::memcpy(correctionRow, gammaRow, size);
-  std::memcpy(correctionProductRow, startProduct, size);
+  if (rho != 0) std::memcpy(lambdaRow, gammaRow + 1, static_cast<std::size_t>(rho));
+  copyGroups(productRow, startProduct + 1, groups);
+  copyGroups(correctionRow, gammaRow, groups);
+  copyGroups(correctionProductRow, startProduct, groups);
   kernels.compositeBerlekampMasseyIterations(rows.data(), groups, rho, parity);
   copyOutPastOne(lambda, lambdaRow, parity);
   copyOutPastOne(omega, productRow, parity);
