@@ -10,9 +10,9 @@
 //
 // On a long word at a few roots the block form of the AVX2 kernel serves
 // the word syndromes better (two roots per register, but a sixteenth of the
-// steps): it stays on composite bytes, where every product is by a
-// lane-uniform constant and so one affine instruction with that constant's
-// bit matrix, phi being one more.
+// steps), also in the product field: each root's z^16 multiplies its
+// half's sums, and z^8, z^4, z^2 and z of the same chain of squares weigh
+// the lanes at the end.
 //
 // Every function carries the avx2,gfni target attribute instead of the file
 // being compiled for it (see composite_kernels_avx2.cpp).
@@ -22,9 +22,7 @@
 #include <bit>
 #include <cstring>
 
-#include "rs/gf256/composite_affine_matrices.hpp"
 #include "rs/gf256/composite_kernels.hpp"
-#include "rs/gf256/composite_kernels_avx2.hpp"
 #include "rs/gf256/composite_kernels_gfni.hpp"
 #include "rs/gf256/composite_product_field.hpp"
 #include "rs/gf256/composite_scalar_tables.hpp"
@@ -44,18 +42,6 @@ VOKS_TARGET_GFNI Wide mulByMatrices(Wide v, Wide matrices) { return _mm256_gf2p8
 VOKS_TARGET_GFNI Half loadHalf(const std::uint8_t* p) { return _mm_load_si128(reinterpret_cast<const Half*>(p)); }
 VOKS_TARGET_GFNI Half loadHalfAnywhere(const std::uint8_t* p) {
   return _mm_loadu_si128(reinterpret_cast<const Half*>(p));
-}
-
-// The matrix of a in the low half of a register and that of b in the high
-// half.
-VOKS_TARGET_GFNI Wide matrixPair(std::uint64_t a, std::uint64_t b) {
-  return _mm256_set_epi64x(static_cast<long long>(b), static_cast<long long>(b), static_cast<long long>(a),
-                           static_cast<long long>(a));
-}
-
-// The products by two composite bytes, one per half.
-VOKS_TARGET_GFNI Wide mulMatricesOf(const std::uint8_t* pair) {
-  return matrixPair(compositeMulMatrices[pair[0]], compositeMulMatrices[pair[1]]);
 }
 
 // The affine instruction's matrix of a linear map given by its columns, the
@@ -80,9 +66,9 @@ VOKS_TARGET_GFNI std::uint64_t phiColumnsOf(const std::uint8_t* nibbleImages) {
   return static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_or_si128(low, high)));
 }
 
-// The syndromes of a word as it lies (see the SSSE3 kernel), two roots per
-// register, each half with its own matrices, the block in both halves.
-
+// The syndromes of a word as it lies (see the SSSE3 kernel) by the block
+// form, two roots per register, one per half, the block in both halves.
+// The word's first head bytes make its first block, led by zeros.
 VOKS_TARGET_GFNI Half wordHead(const std::uint8_t* word, std::int32_t n, std::int32_t head) {
   if (n >= 16) return _mm_shuffle_epi8(loadHalfAnywhere(word), loadHalfAnywhere(compositeHeadShuffle.data() + head));
   alignas(16) std::uint8_t first[16] = {};
@@ -90,34 +76,53 @@ VOKS_TARGET_GFNI Half wordHead(const std::uint8_t* word, std::int32_t n, std::in
   return loadHalf(first);
 }
 
-template <int Pairs>
-[[gnu::always_inline]] VOKS_TARGET_GFNI inline void addWordBlock(Wide (&sums)[Pairs], const Wide (&step)[Pairs],
-                                                                 Wide phi, Half bytes) {
-  const Wide block = mulByMatrices(_mm256_broadcastsi128_si256(bytes), phi);
-  for (int r = 0; r < Pairs; ++r) sums[r] = _mm256_xor_si256(mulByMatrices(sums[r], step[r]), block);
+// z, z^2, z^4, z^8 and z^16 of up to eight roots, lanes 0 .. 7 of each half,
+// in the product field.
+using RootPowers = Wide[5];
+
+VOKS_TARGET_GFNI void powersOfRoots(RootPowers& powers, const std::uint8_t* roots, Wide toProduct) {
+  powers[0] = mulByMatrices(_mm256_broadcastsi128_si256(loadHalfAnywhere(roots)), toProduct);
+  for (int e = 1; e < 5; ++e) powers[e] = _mm256_gf2p8mul_epi8(powers[e - 1], powers[e - 1]);
 }
 
-// Roots 0 .. roots - 1 of rootPowers, in Pairs registers.
+// Root 2 r's lane of powers in every byte of the low half, root 2 r + 1's
+// in the high half.
+VOKS_TARGET_GFNI Wide pairOf(Wide powers, int r) {
+  return _mm256_shuffle_epi8(powers, _mm256_set_m128i(_mm_set1_epi8(static_cast<char>(2 * r + 1)),
+                                                      _mm_set1_epi8(static_cast<char>(2 * r))));
+}
+
 template <int Pairs>
-VOKS_TARGET_GFNI void wordSyndromesPass(std::uint8_t* values, const std::uint8_t* word, std::int32_t n, Wide phi,
-                                        const std::uint8_t* rootPowers, std::int32_t roots) {
+[[gnu::always_inline]] VOKS_TARGET_GFNI inline void addWordBlock(Wide (&sums)[Pairs], const Wide (&step)[Pairs],
+                                                                 Wide toProduct, Half bytes) {
+  const Wide block = mulByMatrices(_mm256_broadcastsi128_si256(bytes), toProduct);
+  for (int r = 0; r < Pairs; ++r) sums[r] = _mm256_xor_si256(_mm256_gf2p8mul_epi8(sums[r], step[r]), block);
+}
+
+// The first roots (at most 2 Pairs) of powers, to values as composite bytes.
+// Lane l of a pair's sums weighs z^(15 - l): the fold adds each lane times
+// z^8 to the lane 8 above, then by z^4 four above, and so on, so that lane 15
+// of each half ends with the value.
+template <int Pairs>
+VOKS_TARGET_GFNI void wordSyndromesPass(std::uint8_t* values, const std::uint8_t* word, std::int32_t n, Wide toProduct,
+                                        const RootPowers& powers, std::int32_t roots) {
   Wide step[Pairs];
   Wide sums[Pairs];
   for (int r = 0; r < Pairs; ++r) {
-    step[r] = mulMatricesOf(rootPowers + 2 * r);
+    step[r] = pairOf(powers[4], r);
     sums[r] = _mm256_setzero_si256();
   }
   const std::int32_t head = n % 16;
-  if (head != 0) addWordBlock(sums, step, phi, wordHead(word, n, head));
-  for (std::int32_t i = head; i < n; i += 16) addWordBlock(sums, step, phi, loadHalfAnywhere(word + i));
+  if (head != 0) addWordBlock(sums, step, toProduct, wordHead(word, n, head));
+  for (std::int32_t i = head; i < n; i += 16) addWordBlock(sums, step, toProduct, loadHalfAnywhere(word + i));
+  const Wide toComposite = _mm256_set1_epi64x(static_cast<long long>(productToCompositeMatrix));
   for (int r = 0; r < Pairs; ++r) {
     Wide v = sums[r];
-    const std::uint8_t* fold = rootPowers + 2 * r;
-    constexpr std::size_t kRow = kWordRootPowerRow;
-    v = _mm256_xor_si256(v, _mm256_slli_si256(mulByMatrices(v, mulMatricesOf(fold + kRow)), 8));
-    v = _mm256_xor_si256(v, _mm256_slli_si256(mulByMatrices(v, mulMatricesOf(fold + 2 * kRow)), 4));
-    v = _mm256_xor_si256(v, _mm256_slli_si256(mulByMatrices(v, mulMatricesOf(fold + 3 * kRow)), 2));
-    v = _mm256_xor_si256(v, _mm256_slli_si256(mulByMatrices(v, mulMatricesOf(fold + 4 * kRow)), 1));
+    v = _mm256_xor_si256(v, _mm256_slli_si256(_mm256_gf2p8mul_epi8(v, pairOf(powers[3], r)), 8));
+    v = _mm256_xor_si256(v, _mm256_slli_si256(_mm256_gf2p8mul_epi8(v, pairOf(powers[2], r)), 4));
+    v = _mm256_xor_si256(v, _mm256_slli_si256(_mm256_gf2p8mul_epi8(v, pairOf(powers[1], r)), 2));
+    v = _mm256_xor_si256(v, _mm256_slli_si256(_mm256_gf2p8mul_epi8(v, pairOf(powers[0], r)), 1));
+    v = mulByMatrices(v, toComposite);
     values[2 * r] = static_cast<std::uint8_t>(_mm256_extract_epi8(v, 15));
     if (2 * r + 1 < roots) values[2 * r + 1] = static_cast<std::uint8_t>(_mm256_extract_epi8(v, 31));
   }
@@ -234,23 +239,19 @@ VOKS_TARGET_GFNI std::uint64_t fieldToProductMatrix(std::uint64_t phiColumns) {
   return affineMatrixOfColumns(static_cast<std::uint64_t>(_mm_cvtsi128_si64(columns)));
 }
 
-// The word syndromes of a word of n bytes at count roots by the block form
-// (composite bytes), eight roots per pass over the word.
+// The word syndromes of a word of n bytes at count <= kBlockFormRoots roots
+// by the block form, in one pass over the word.
 VOKS_TARGET_GFNI void wordSyndromesByBlocks(std::uint8_t* dst, const std::uint8_t* word, std::int32_t n,
-                                            const std::uint8_t* nibbleImages, std::uint64_t phiColumns,
-                                            const std::uint8_t* roots, std::int32_t count) {
-  using Pass = void (*)(std::uint8_t*, const std::uint8_t*, std::int32_t, Wide, const std::uint8_t*, std::int32_t);
+                                            std::uint64_t phiColumns, const std::uint8_t* roots, std::int32_t count) {
+  using Pass = void (*)(std::uint8_t*, const std::uint8_t*, std::int32_t, Wide, const RootPowers&, std::int32_t);
   static constexpr Pass kPasses[] = {wordSyndromesPass<1>, wordSyndromesPass<2>, wordSyndromesPass<3>,
                                      wordSyndromesPass<4>};
-  const Wide phi = _mm256_set1_epi64x(static_cast<long long>(affineMatrixOfColumns(phiColumns)));
-  alignas(16) std::uint8_t rows[5 * kWordRootPowerRow];
-  ssse3WordRootPowers(rows, roots, count, nibbleImages);
-  alignas(16) std::uint8_t values[256] = {};
-  for (std::int32_t j = 0; j < count; j += 8) {
-    const std::int32_t live = std::min(count - j, 8);
-    kPasses[(live - 1) / 2](values + j, word, n, phi, rows + j, live);
-  }
-  std::memcpy(dst, values, 16 * static_cast<std::size_t>(compositeGroups(count)));
+  const Wide toProduct = _mm256_set1_epi64x(static_cast<long long>(fieldToProductMatrix(phiColumns)));
+  RootPowers powers;
+  powersOfRoots(powers, roots, toProduct);
+  alignas(16) std::uint8_t values[16] = {};
+  kPasses[(count - 1) / 2](values, word, n, toProduct, powers, count);
+  std::memcpy(dst, values, sizeof values);
 }
 
 // The same by plain Horner's rule in the product field: the word's blocks,
@@ -280,7 +281,7 @@ VOKS_TARGET_GFNI void gfniCompositeWordSyndromes(std::uint8_t* dst, const std::u
                                                  const std::uint8_t* nibbleImages, const std::uint8_t* roots,
                                                  std::int32_t count) {
   const std::uint64_t phiColumns = phiColumnsOf(nibbleImages);
-  if (wordTakesBlockForm(n, count)) return wordSyndromesByBlocks(dst, word, n, nibbleImages, phiColumns, roots, count);
+  if (wordTakesBlockForm(n, count)) return wordSyndromesByBlocks(dst, word, n, phiColumns, roots, count);
   wordSyndromesByHorner(dst, word, n, phiColumns, roots, count);
 }
 
