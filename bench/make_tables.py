@@ -10,10 +10,12 @@ Usage, after building the bench preset:
   python3 bench/make_tables.py codec.json callgrind.txt steps.txt
 
 Prints the decoding, encoding and grid tables, each under its "## " heading.
-Times are the median over the repetitions (a run without repetitions is
-taken as it is). Instruction counts of the vector decoder come from the
-stepped counts (the real CPU level) where steps.txt has the case, and from
-callgrind otherwise, marked with "*"; every other count is callgrind's.
+Times are the median over the repetitions where the JSON has aggregates,
+and otherwise the fastest repetition (on a loaded machine the least
+disturbed one; run with --benchmark_repetitions=N alone for that).
+Instruction counts of the vector decoder come from the stepped counts (the
+real CPU level) where steps.txt has the case, and from callgrind otherwise,
+marked with "*"; every other count is callgrind's.
 Whatever is missing prints "-".
 """
 import json
@@ -61,6 +63,8 @@ def load_times(path):
         if median:
             from_median.add(key)
         ns = r["real_time"] * SCALE_TO_NS[r.get("time_unit", "ns")]
+        if not median and key in times and times[key][0] <= ns:
+            continue  # repetitions without aggregates: the fastest one
         times[key] = (ns, r.get("bytes_per_second"))
     return times
 

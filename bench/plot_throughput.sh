@@ -12,7 +12,7 @@
 # byte-wise pipeline (for encoding, the library's shift register, which
 # encodes the fields below GF(2^8)) and libfec, in
 # codewords per second on a logarithmic axis. With repetitions, the median
-# is drawn. Needs python3 and gnuplot (Debian: gnuplot-nox).
+# is drawn where the JSON has aggregates, else the fastest repetition. Needs python3 and gnuplot (Debian: gnuplot-nox).
 set -euo pipefail
 if [ $# -ne 2 ]; then
   echo "usage: $0 BENCHMARK.json OUTPUT.png" >&2
@@ -61,7 +61,8 @@ for r in runs:
     if key not in rates:
         rates[key] = {}
         order.append(key)
-    rates[key][column] = r["items_per_second"]
+    rate = r["items_per_second"]
+    rates[key][column] = rate if has_median else max(rate, rates[key].get(column, 0))
 
 order.sort(key=lambda k: k[0] != "Decode")  # decoding first, in benchmark order
 for key in order:
@@ -70,12 +71,13 @@ for key in order:
     print('"%s" %s' % (key[1], " ".join(values)))
 PY
 
+statistic=$(grep -q '"aggregate_name": "median"' "$json" && echo median || echo fastest)
 rows=$(wc -l <"$data")
 width=$((400 + 34 * rows)); [ "$width" -ge 1000 ] || width=1000
 gnuplot <<GP
 set terminal pngcairo size ${width},900 font "sans,10"
 set output "${png}"
-set title "Codewords per second (median of repetitions), Berlekamp-Massey decoding and encoding"
+set title "Codewords per second (${statistic} of repetitions), Berlekamp-Massey decoding and encoding"
 set style data histogram
 set style histogram clustered gap 1
 set style fill solid 0.9 border -1
