@@ -54,10 +54,15 @@ void copyOut(PolyGF_8u& p, const std::uint8_t* coeffs, std::int32_t slots) {
   p.degree = degree;
 }
 
-// p := the constant term 1 and coefficients 1 .. parity from row, normalised.
+// p := the constant term 1 and coefficients 1 .. parity from row (Groups
+// groups, with a readable byte before it), normalised. Whole groups are
+// copied from that byte on, then the byte that they miss when parity fills
+// the row: the slots up to al(p + 1), which the work areas own, are written.
+template <int Groups>
 void copyOutPastOne(PolyGF_8u& p, const std::uint8_t* row, std::int32_t parity) {
+  std::memcpy(p.coeffs, row - 1, 16 * Groups);
+  p.coeffs[parity] = row[parity - 1];
   p.coeffs[0] = 1;
-  std::memcpy(p.coeffs + 1, row, static_cast<std::size_t>(parity));
   p.degree = polyTopDegree(p.coeffs, parity);
 }
 
@@ -72,49 +77,48 @@ PolyGF_8u paddedSyndromes(Syndromes& syndromes, const PolyGF_8u& s, std::int32_t
   return polyView(s.field, syndromes.data(), parity + 1, s.degree);
 }
 
-// A group at a time, each copy of a known size.
-void copyGroups(std::uint8_t* dst, const std::uint8_t* src, std::int32_t groups) {
-  for (std::int32_t g = 0; g < groups; ++g) std::memcpy(dst + 16 * g, src + 16 * g, 16);
-}
-
 // Gamma and Gamma s mod x^(p+1), the starting Lambda and PL, come out of
 // one kernel call: each erasure factor multiplies both rows, and the
-// coefficients up to x^p of the product are exact.
+// coefficients up to x^p of the product are exact. Every size but the
+// start rows' and the erasures' is a constant of Groups = al(p) / 16, so
+// no copy or clearing goes through a call.
+template <int Groups>
 void iterateInRegisters(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& gamma, const PolyGF_8u& s,
                         const ErasureList& erasures, const RSDecodeContext_8u& rs, const CompositeKernels& kernels) {
+  constexpr std::size_t kSize = 16 * Groups;
   const std::int32_t parity = rsParity(rs);
   const std::int32_t rho = erasures.count;
-  const auto startBytes = 16 * static_cast<std::size_t>(compositeGroups(parity + 1));
-  alignas(16) std::array<std::uint8_t, 32 * kCompositeFactorGroups> start{};
+  const std::int32_t startGroups = compositeGroups(parity + 1);  // Groups or Groups + 1
+  alignas(16) std::array<std::uint8_t, 32 * (Groups + 1)> start{};
   std::uint8_t* gammaRow = start.data();
-  std::uint8_t* startProduct = gammaRow + startBytes;
+  std::uint8_t* startProduct = gammaRow + 16 * startGroups;
   gammaRow[0] = 1;
   std::memcpy(startProduct, s.coeffs, static_cast<std::size_t>(parity) + 1);
   if (rho != 0) {
     std::array<std::uint8_t, 255> factors;
     for (std::int32_t i = 0; i < rho; ++i)
       factors[static_cast<std::size_t>(i)] = rs.compositeExp[erasures.exponents[static_cast<std::size_t>(i)]];
-    kernels.compositeMulFactors(start.data(), compositeGroups(parity + 1), 2, factors.data(), rho);
+    kernels.compositeMulFactors(start.data(), startGroups, 2, factors.data(), rho);
     std::memcpy(gamma.coeffs, gammaRow, static_cast<std::size_t>(rho) + 1);
     gamma.degree = rho;
   }
 
-  const std::int32_t groups = compositeGroups(parity);
-  const auto size = 16 * static_cast<std::size_t>(groups);
-  alignas(16) std::array<std::uint8_t, 64 * kCompositeIterationGroups> rows{};
-  std::uint8_t* lambdaRow = rows.data();
-  std::uint8_t* productRow = lambdaRow + size;
-  std::uint8_t* correctionRow = productRow + size;
-  std::uint8_t* correctionProductRow = correctionRow + size;
+  // One group before the rows, for copyOutPastOne.
+  alignas(16) std::array<std::uint8_t, 16 + 4 * kSize> rows;
+  std::uint8_t* lambdaRow = rows.data() + 16;
+  std::uint8_t* productRow = lambdaRow + kSize;
+  std::uint8_t* correctionRow = productRow + kSize;
+  std::uint8_t* correctionProductRow = correctionRow + kSize;
   // Lambda and PL past their constant terms; B = x Lambda and PB = x PL,
   // whose coefficient i + 1 is that one's i.
+  std::memset(lambdaRow, 0, kSize);
   if (rho != 0) std::memcpy(lambdaRow, gammaRow + 1, static_cast<std::size_t>(rho));
-  copyGroups(productRow, startProduct + 1, groups);
-  copyGroups(correctionRow, gammaRow, groups);
-  copyGroups(correctionProductRow, startProduct, groups);
-  kernels.compositeBerlekampMasseyIterations(rows.data(), groups, rho, parity);
-  copyOutPastOne(lambda, lambdaRow, parity);
-  copyOutPastOne(omega, productRow, parity);
+  std::memcpy(productRow, startProduct + 1, kSize);
+  std::memcpy(correctionRow, gammaRow, kSize);
+  std::memcpy(correctionProductRow, startProduct, kSize);
+  kernels.compositeBerlekampMasseyIterations(lambdaRow, Groups, rho, parity);
+  copyOutPastOne<Groups>(lambda, lambdaRow, parity);
+  copyOutPastOne<Groups>(omega, productRow, parity);
 }
 
 // lambda enters as Gamma.
@@ -164,9 +168,13 @@ void iterateInMemory(PolyGF_8u& lambda, PolyGF_8u& omega, const PolyGF_8u& s, co
 void rsAcceleratedBerlekampMassey(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& gamma, const PolyGF_8u& s,
                                   const ErasureList& erasures, const RSDecodeContext_8u& rs) {
   const CompositeKernels& kernels = compositeKernels();
-  if (rsParity(rs) <= 16 * kCompositeIterationGroups) {
-    iterateInRegisters(lambda, omega, gamma, s, erasures, rs, kernels);
-    return;
+  static_assert(kCompositeIterationGroups == 4);
+  switch (compositeGroups(rsParity(rs))) {
+    case 1: return iterateInRegisters<1>(lambda, omega, gamma, s, erasures, rs, kernels);
+    case 2: return iterateInRegisters<2>(lambda, omega, gamma, s, erasures, rs, kernels);
+    case 3: return iterateInRegisters<3>(lambda, omega, gamma, s, erasures, rs, kernels);
+    case 4: return iterateInRegisters<4>(lambda, omega, gamma, s, erasures, rs, kernels);
+    default: break;
   }
   gamma.coeffs[0] = 1;
   gamma.degree = 0;
