@@ -30,10 +30,12 @@ std::string caseName(const Case& c) {
 std::vector<Case> decodeCases() {
   std::vector<Case> cases;
   const Damage damages255[] = {{0, 0}, {1, 0}, {8, 0}, {16, 0}, {0, 32}, {8, 16}};
-  for (const Solver solver : {Solver::BerlekampMassey, Solver::Euclid}) {
-    for (const Damage d : damages255) addOnce(cases, {kGF256, 255, 223, d, solver});
-    for (const Damage d : {Damage{0, 0}, Damage{8, 0}}) addOnce(cases, {kGF256, 204, 188, d, solver});
-  }
+  // Both solvers of a word side by side, so that they run moments apart.
+  constexpr Solver kSolvers[] = {Solver::BerlekampMassey, Solver::Euclid};
+  for (const Damage d : damages255)
+    for (const Solver solver : kSolvers) addOnce(cases, {kGF256, 255, 223, d, solver});
+  for (const Damage d : {Damage{0, 0}, Damage{8, 0}})
+    for (const Solver solver : kSolvers) addOnce(cases, {kGF256, 204, 188, d, solver});
   for (const int p : {2, 4, 8, 16, 32, 64, 128}) addGridCode(cases, kGF256, 255, p);
   for (const int n : {32, 64, 128}) addGridCode(cases, kGF256, n, 16);
   for (const int p : {2, 4, 8, 16, 32}) addGridCode(cases, kGF64, 63, p);
