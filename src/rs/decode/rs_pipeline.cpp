@@ -25,6 +25,7 @@
 #include "rs/decode/rs_erasure_factors.hpp"
 #include "rs/decode/rs_euclid.hpp"
 #include "rs/decode/rs_pipeline_logs.hpp"
+#include "rs/decode/rs_quadratic_roots.hpp"
 #include "rs/decode/rs_syndromes.hpp"
 
 namespace voks {
@@ -75,6 +76,8 @@ void euclid(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& t, PolyGF_8u& d, std
 
 std::int32_t chienOnCode(std::uint8_t* roots, const PolyGF_8u& locator, const RSDecodeContext_8u& rs) {
   if (locator.degree == 1) return rsLinearRoot(roots, locator, rs.n);
+  const std::uint8_t* quadraticRoots = rsContextQuadraticRoots(rs);
+  if (locator.degree == 2 && quadraticRoots != nullptr) return rsQuadraticRoots(roots, locator, rs.n, quadraticRoots);
   const PipelineLogs logs(rs);
   return rsChienSearch(roots, locator, rs.n, logs.domain());
 }

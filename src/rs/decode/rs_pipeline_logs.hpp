@@ -1,7 +1,9 @@
 // The log-domain tables of a byte-wise decoding call. A decoder context over
 // a field below GF(256) holds them, built once at its initialisation, in the
 // room that the vector tables take for GF(256) fields (right after the root
-// table); for GF(256) they are built per call.
+// table), and beside them the field's quadratic-root table (see
+// rs_quadratic_roots.hpp); for GF(256) the log-domain tables are built per
+// call, and locators of degree 2 are searched.
 #pragma once
 
 #include <optional>
@@ -17,6 +19,9 @@ bool rsContextHoldsLogs(const RSDecodeContext_8u& rs);
 // Lays the tables of the context's field after its root table, when it
 // holds them.
 void rsPrepareContextLogs(RSDecodeContext_8u& rs);
+
+// The quadratic-root table that the context holds, or null.
+const std::uint8_t* rsContextQuadraticRoots(const RSDecodeContext_8u& rs);
 
 class PipelineLogs {
  public:

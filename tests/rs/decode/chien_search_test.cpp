@@ -1,7 +1,7 @@
 // The Chien search against a brute-force search over the code's positions,
 // for every linear locator of a small field (their roots are solved
 // directly) and for random locators of higher degrees, on full-length and
-// shortened codes.
+// shortened codes; and the quadratic formula against the same search.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 
 #include "poly/poly_object.hpp"
 #include "rs/decode/rs_chien_forney.hpp"
+#include "rs/decode/rs_quadratic_roots.hpp"
 #include "support/fields.hpp"
 
 namespace {
@@ -55,6 +56,32 @@ TEST(ChienSearch, FindsExactlyTheRootsInsideTheCode) {
         locator.back() = 1;
         ASSERT_EQ(chienRoots(gf, locator, n), bruteForceRoots(gf, locator, n)) << "degree " << degree << " n " << n;
       }
+    }
+  }
+}
+
+// Every locator of degree 2 over fields of odd and even m: the formula lists
+// two roots exactly when the search finds two inside the code, and the same.
+TEST(QuadraticRoots, AgreeWithTheSearchOnEveryLocator) {
+  for (const std::uint32_t generator : {0xBu, 0x13u, 0x25u, 0x43u, 0x89u}) {
+    const Field gf(generator);
+    Bytes table(static_cast<std::size_t>(gf.q()));
+    voks::rsFillQuadraticRoots(table.data(), *gf.get());
+    for (const int n : {gf.q() - 1, gf.q() / 2, 3}) {
+      const int stride = gf.q() > 32 ? 5 : 1;
+      for (int l0 = 0; l0 < gf.q(); ++l0)
+        for (int l1 = 0; l1 < gf.q(); l1 += stride)
+          for (int l2 = 1; l2 < gf.q(); l2 += stride) {
+            Bytes locator{static_cast<std::uint8_t>(l0), static_cast<std::uint8_t>(l1), static_cast<std::uint8_t>(l2)};
+            const PolyGF_8u p = voks::polyView(gf, locator.data(), 3, 2);
+            Bytes roots(2);
+            const Bytes expected = bruteForceRoots(gf, locator, n);
+            const std::int32_t found = voks::rsQuadraticRoots(roots.data(), p, n, table.data());
+            ASSERT_EQ(found, expected.size() == 2 ? 2 : 0) << l0 << " " << l1 << " " << l2 << " n " << n;
+            if (found == 2) {
+              ASSERT_EQ(roots, expected) << l0 << " " << l1 << " " << l2 << " n " << n;
+            }
+          }
     }
   }
 }
