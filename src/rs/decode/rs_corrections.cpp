@@ -40,7 +40,7 @@ std::int32_t appendErasures(std::uint8_t* roots, std::int32_t found, const Erasu
 // sigma has deg sigma of them, none at an erasure.
 std::int32_t locateBesideErasures(WorkAreas& areas, const PolyGF_8u& gamma, const ErasureList& erasures,
                                   const RSDecodeContext_8u& rs, const CorrectionSteps& steps) {
-  alignas(16) std::array<std::uint8_t, 256 + 32> sigmaSlots{};
+  alignas(16) std::array<std::uint8_t, 256 + 32> sigmaSlots;  // the steps read sigma up to its degree
   PolyGF_8u sigma = polyView(areas.locator.field, sigmaSlots.data(), 256, 0);
   steps.divideByErasureLocator(sigma, areas.locator, gamma, rs);
   const std::int32_t found = steps.chienSearch(areas.roots(), sigma, rs);

@@ -55,14 +55,47 @@ VOKS_TARGET_GFNI Wide hornerStep(Wide acc, Wide point, Wide coefficient) {
 // Up to this many coefficients are converted on the stack at once.
 constexpr std::int32_t kMaxCoefficients = 256;
 
-// coeffs[0 .. count - 1] in the product field, in 32-byte steps.
-VOKS_TARGET_GFNI void productCoefficients(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
-                                          const Conversions& c) {
-  std::memcpy(dst, coeffs, static_cast<std::size_t>(count));
-  for (std::int32_t i = 0; i < count; i += 32) {
-    Wide* p = reinterpret_cast<Wide*>(dst + i);
-    _mm256_store_si256(p, convert(_mm256_load_si256(p), c.toProduct));
+// The bytes of span coefficients, a multiple of 32: only those are cleared.
+constexpr std::int32_t spanOf(std::int32_t count) { return (count + 31) & ~31; }
+
+// dst[0 .. count - 1] := src[0 .. count - 1], count < 32, by two copies of
+// fixed size that overlap as needed: the compiler makes a string
+// instruction of a copy of unknown size here, which takes tens of cycles to
+// start.
+VOKS_TARGET_GFNI void copyTail(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count) {
+  const auto n = static_cast<std::size_t>(count);
+  if (n >= 16) {
+    _mm_storeu_si128(reinterpret_cast<Half*>(dst), _mm_loadu_si128(reinterpret_cast<const Half*>(src)));
+    _mm_storeu_si128(reinterpret_cast<Half*>(dst + n - 16),
+                     _mm_loadu_si128(reinterpret_cast<const Half*>(src + n - 16)));
+  } else if (n >= 8) {
+    std::memcpy(dst, src, 8);
+    std::memcpy(dst + n - 8, src + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(dst, src, 4);
+    std::memcpy(dst + n - 4, src + n - 4, 4);
+  } else if (n >= 2) {
+    std::memcpy(dst, src, 2);
+    std::memcpy(dst + n - 2, src + n - 2, 2);
+  } else if (n == 1) {
+    dst[0] = src[0];
   }
+}
+
+// dst[0 .. span - 1] := coeffs[0 .. count - 1] in the product field, then
+// zeros; span is a multiple of 32, at least count.
+VOKS_TARGET_GFNI void productCoefficients(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
+                                          std::int32_t span, const Conversions& c) {
+  std::int32_t i = 0;
+  for (; i + 32 <= count; i += 32)
+    _mm256_store_si256(reinterpret_cast<Wide*>(dst + i),
+                       convert(_mm256_loadu_si256(reinterpret_cast<const Wide*>(coeffs + i)), c.toProduct));
+  for (std::int32_t z = i; z < span; z += 32)
+    _mm256_store_si256(reinterpret_cast<Wide*>(dst + z), _mm256_setzero_si256());
+  if (i == count) return;
+  copyTail(dst + i, coeffs + i, count - i);
+  Wide* tail = reinterpret_cast<Wide*>(dst + i);
+  _mm256_store_si256(tail, convert(_mm256_load_si256(tail), c.toProduct));
 }
 
 // Horner's rule at Pairs registers of points, two groups each.
@@ -129,8 +162,8 @@ VOKS_TARGET_GFNI void gfniCompositeEvalGroups(std::uint8_t* dst, const std::uint
   const Conversions c = loadConversions();
   count = std::clamp(count, 1, kMaxCoefficients);
   groups = std::max(groups, 1);
-  alignas(32) std::uint8_t product[kMaxCoefficients] = {};
-  productCoefficients(product, coeffs, count, c);
+  alignas(32) std::uint8_t product[kMaxCoefficients];
+  productCoefficients(product, coeffs, count, spanOf(count), c);
   using Pass =
       void (*)(std::uint8_t*, const std::uint8_t*, std::int32_t, const std::uint8_t*, bool, const Conversions&);
   constexpr Pass kPasses[] = {evalGroupsPass<1>, evalGroupsPass<2>, evalGroupsPass<3>, evalGroupsPass<4>};
@@ -150,9 +183,9 @@ VOKS_TARGET_GFNI void gfniCompositeEvalPair(std::uint8_t* dstA, const std::uint8
   countA = std::clamp(countA, 1, kMaxCoefficients);
   countB = std::clamp(countB, 1, kMaxCoefficients);
   const std::int32_t count = std::max(countA, countB);
-  alignas(32) std::uint8_t productA[kMaxCoefficients] = {}, productB[kMaxCoefficients] = {};
-  productCoefficients(productA, a, countA, c);
-  productCoefficients(productB, b, countB, c);
+  alignas(32) std::uint8_t productA[kMaxCoefficients], productB[kMaxCoefficients];
+  productCoefficients(productA, a, countA, spanOf(count), c);
+  productCoefficients(productB, b, countB, spanOf(count), c);
   groups = std::max(groups, 1);
   for (std::int32_t g = 0; g < groups; ++g) {
     const Wide values =
@@ -179,8 +212,8 @@ VOKS_TARGET_GFNI bool gfniCompositeQuotients(std::uint8_t* dst, const std::uint8
     const Wide inverses =
         _mm256_gf2p8affineinv_epi64_epi8(convert(loadGroups(denominators + i, pair), c.toProduct), identity, 0);
     const Wide ratios = _mm256_gf2p8mul_epi8(convert(loadGroups(numerators + i, pair), c.toProduct), inverses);
-    const Wide quotients = convert(_mm256_gf2p8mul_epi8(ratios, convert(loadGroups(factors + i, pair), c.toProduct)),
-                                   c.toComposite);
+    const Wide quotients =
+        convert(_mm256_gf2p8mul_epi8(ratios, convert(loadGroups(factors + i, pair), c.toProduct)), c.toComposite);
     const Wide live = _mm256_and_si256(quotients, i < count ? liveLanes(count - i) : _mm256_setzero_si256());
     if (pair)
       _mm256_storeu_si256(reinterpret_cast<Wide*>(dst + i), live);

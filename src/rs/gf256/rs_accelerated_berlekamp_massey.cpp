@@ -89,7 +89,8 @@ void iterateInRegisters(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& gamma, c
   const std::int32_t parity = rsParity(rs);
   const std::int32_t rho = erasures.count;
   const std::int32_t startGroups = compositeGroups(parity + 1);  // Groups or Groups + 1
-  alignas(16) std::array<std::uint8_t, 32 * (Groups + 1)> start{};
+  alignas(16) std::array<std::uint8_t, 32 * (Groups + 1)> start;
+  std::memset(start.data(), 0, 32 * static_cast<std::size_t>(startGroups));
   std::uint8_t* gammaRow = start.data();
   std::uint8_t* startProduct = gammaRow + 16 * startGroups;
   gammaRow[0] = 1;

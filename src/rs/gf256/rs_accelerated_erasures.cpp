@@ -63,10 +63,11 @@ void rsAcceleratedDivideByErasureLocator(PolyGF_8u& sigma, const PolyGF_8u& lamb
   sigma.degree = 0;
   if (d <= 0) return;  // lambda = gamma: both have the constant term 1
   const CompositeKernels& kernels = compositeKernels();
-  alignas(16) std::array<std::uint8_t, 256 + 32> rest, factor{};  // gamma_1 .. gamma_rho, zero past them
+  alignas(16) std::array<std::uint8_t, 256 + 32> rest, factor;  // gamma_1 .. gamma_rho, zero past them
   std::memcpy(rest.data(), lambda.coeffs, static_cast<std::size_t>(d) + 1);
   std::memset(rest.data() + d + 1, 0, 32);  // the kernel's whole groups read past x^d
   std::memcpy(factor.data(), gamma.coeffs + 1, static_cast<std::size_t>(rho));
+  std::memset(factor.data() + rho, 0, 32);  // and past gamma_rho
   for (std::int32_t i = 1; i <= d; ++i) {
     const std::uint8_t below = rest[static_cast<std::size_t>(i - 1)];
     if (below != 0) kernels.compositeScaleAdd(rest.data() + i, factor.data(), std::min(rho, d - i + 1), below);
