@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 #include "rs/gf256/composite_kernels.hpp"
 #include "rs/gf256/composite_kernels_gfni.hpp"
@@ -202,6 +203,51 @@ VOKS_TARGET_GFNI void hornerPass(std::uint8_t* dst, const std::uint8_t* buffer, 
   }
 }
 
+// One group of roots, in both halves of every register: each register
+// carries two chains, the low half taking coefficient 2 k and the high half
+// 2 k + 1 of every 16, so that one multiply serves two coefficients. The 16
+// chains, Q_j taking u[j], u[j + 16], ..., join as in hornerPass, the first
+// level within each register and the rest in halves.
+constexpr int kPairedRegisters = 8;
+
+// Byte 2 k of a 16-byte block in every byte of the low half, byte 2 k + 1 in
+// every byte of the high half.
+template <int K>
+VOKS_TARGET_GFNI Wide pairOfBytes(Wide block) {
+  return _mm256_shuffle_epi8(block, _mm256_set_m128i(_mm_set1_epi8(2 * K + 1), _mm_set1_epi8(2 * K)));
+}
+
+template <int... K>
+VOKS_TARGET_GFNI void pairedSteps(Wide (&acc)[kPairedRegisters], const std::uint8_t* u, std::int32_t steps, Wide z16,
+                                  std::integer_sequence<int, K...>) {
+  for (std::int32_t m = 0; m < steps; ++m) {
+    const Wide block = _mm256_broadcastsi128_si256(loadHalfAnywhere(u + 16 * m));
+    ((acc[K] = _mm256_xor_si256(_mm256_gf2p8mul_epi8(acc[K], z16), pairOfBytes<K>(block))), ...);
+  }
+}
+
+VOKS_TARGET_GFNI void hornerPassOneGroup(std::uint8_t* dst, const std::uint8_t* buffer, std::int32_t terms,
+                                         const FieldRoots& roots, std::int32_t first, std::int32_t live) {
+  const std::int32_t steps = (terms + 15) / 16;
+  const Half group = roots.group(first);
+  Wide powers[5];  // z^(2^e) in both halves
+  powers[0] =
+      mulByMatrices(_mm256_set_m128i(group, group), _mm256_set1_epi64x(static_cast<long long>(roots.toProduct)));
+  for (int e = 1; e < 5; ++e) powers[e] = _mm256_gf2p8mul_epi8(powers[e - 1], powers[e - 1]);
+  Wide acc[kPairedRegisters];
+  for (Wide& a : acc) a = _mm256_setzero_si256();
+  pairedSteps(acc, buffer + kBufferBytes - 16 * steps, steps, powers[4],
+              std::make_integer_sequence<int, kPairedRegisters>{});
+  Half joined[kPairedRegisters];
+  for (int k = 0; k < kPairedRegisters; ++k)
+    joined[k] = _mm_xor_si128(_mm256_castsi256_si128(_mm256_gf2p8mul_epi8(acc[k], powers[0])),
+                              _mm256_extracti128_si256(acc[k], 1));
+  for (int e = 1, width = kPairedRegisters; width > 1; ++e, width /= 2)
+    for (int j = 0; j < width / 2; ++j)
+      joined[j] = _mm_xor_si128(_mm_gf2p8mul_epi8(joined[2 * j], _mm256_castsi256_si128(powers[e])), joined[2 * j + 1]);
+  storeValues(dst, _mm256_castsi128_si256(joined[0]), 1, live);
+}
+
 // The block form's passes cost about count n / 32 steps and a fold per
 // pair of roots, Horner's rule n steps (up to 32 roots): measured, the
 // block form wins at up to eight roots on words of at least 64 + 16 count
@@ -220,14 +266,17 @@ constexpr int kChainsFor = 8 / Registers;  // 8, 4, 2, 2: powers of two
 // touches.
 VOKS_TARGET_GFNI void evaluateAtRoots(std::uint8_t* dst, const std::uint8_t* buffer, std::int32_t terms,
                                       const FieldRoots& roots, std::int32_t count) {
-  using Pass = void (*)(std::uint8_t*, const std::uint8_t*, std::int32_t, const FieldRoots&, std::int32_t,
-                        std::int32_t, std::int32_t);
+  using Pass = void (*)(std::uint8_t*, const std::uint8_t*, std::int32_t, const FieldRoots&, std::int32_t, std::int32_t,
+                        std::int32_t);
   static constexpr Pass kPasses[] = {hornerPass<1, kChainsFor<1>>, hornerPass<2, kChainsFor<2>>,
                                      hornerPass<3, kChainsFor<3>>, hornerPass<4, kChainsFor<4>>};
   const std::int32_t groups = compositeGroups(count), live = std::max(count, 0);
   for (std::int32_t g = 0; g < groups; g += 8) {
     const std::int32_t passGroups = std::min(groups - g, 8);
-    kPasses[(passGroups - 1) / 2](dst + 16 * g, buffer, terms, roots, g, passGroups, live - 16 * g);
+    if (passGroups == 1)
+      hornerPassOneGroup(dst + 16 * g, buffer, terms, roots, g, live - 16 * g);
+    else
+      kPasses[(passGroups - 1) / 2](dst + 16 * g, buffer, terms, roots, g, passGroups, live - 16 * g);
   }
 }
 
