@@ -66,14 +66,18 @@ std::int32_t locateWithBerlekampMassey(WorkAreas& areas, const ErasureList& eras
 std::int32_t locateWithEuclid(WorkAreas& areas, const ErasureList& erasures, const RSDecodeContext_8u& rs,
                               const CorrectionSteps& steps) {
   const std::int32_t parity = rsParity(rs);
-  steps.mulErasureFactors(areas.syndromes, erasures, rs);
-  areas.syndromes.degree = parity;  // slots up to p above the degree are zero
-  polyNormalise(areas.syndromes);
+  alignas(16) std::array<std::uint8_t, 256 + 32> gammaSlots;
+  PolyGF_8u gamma = polyView(areas.locator.field, gammaSlots.data(), 256, 0);
+  if (erasures.count != 0) {
+    steps.modifySyndromes(areas.syndromes, gamma, erasures, rs);
+    areas.syndromes.degree = parity;  // slots up to p above the degree are zero
+    polyNormalise(areas.syndromes);
+  }
   setPowerOfX(areas.dividend, parity + 1);
   steps.euclid(areas.locator, areas.evaluator, areas.syndromes, areas.dividend, (erasures.count + parity) / 2, rs);
   const std::int32_t found = steps.chienSearch(areas.roots(), areas.locator, rs);
   if (found != areas.locator.degree) return -1;
-  steps.mulErasureFactors(areas.locator, erasures, rs);
+  if (erasures.count != 0) steps.mulByErasureLocator(areas.locator, gamma, erasures, rs);
   return appendErasures(areas.roots(), found, erasures);
 }
 

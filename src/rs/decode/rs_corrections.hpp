@@ -32,9 +32,15 @@ struct WorkAreas {
 // The steps whose arithmetic differs between the decoding paths; each
 // computes in the field of its polynomials, with the same results on both.
 struct CorrectionSteps {
-  // p := p times the linear factors of the listed erasures, in list order;
-  // coefficients above the parity count need not be kept.
-  void (*mulErasureFactors)(PolyGF_8u& p, const ErasureList& erasures, const RSDecodeContext_8u& rs);
+  // Euclid's start with erasures listed: s := Gamma s mod x^(p+1), Gamma
+  // the product of the erasures' linear factors, in list order (s has
+  // rho + p + 1 slots). gamma (room for 256 coefficients and a group past
+  // them) is the path's to keep Gamma in for mulByErasureLocator.
+  void (*modifySyndromes)(PolyGF_8u& s, PolyGF_8u& gamma, const ErasureList& erasures, const RSDecodeContext_8u& rs);
+  // lambda := lambda Gamma, after modifySyndromes of the same call left
+  // gamma; the product's degree is at most p.
+  void (*mulByErasureLocator)(PolyGF_8u& lambda, const PolyGF_8u& gamma, const ErasureList& erasures,
+                              const RSDecodeContext_8u& rs);
   // The Berlekamp-Massey solver, started from the erasure locator: when
   // erasures are listed, gamma (room for 256 coefficients and a group past
   // them) leaves as their locator; lambda leaves as the locator of errors

@@ -52,8 +52,13 @@ WorkAreas layOut(KeySolver solver, std::int32_t rho, const RSDecodeContext_8u& r
   return areas;
 }
 
-void mulErasureFactors(PolyGF_8u& p, const ErasureList& erasures, const RSDecodeContext_8u&) {
-  rsMulErasureFactors(p, erasures);
+// The factors themselves give both products; gamma is not needed.
+void modifySyndromes(PolyGF_8u& s, PolyGF_8u&, const ErasureList& erasures, const RSDecodeContext_8u&) {
+  rsMulErasureFactors(s, erasures);
+}
+
+void mulByErasureLocator(PolyGF_8u& lambda, const PolyGF_8u&, const ErasureList& erasures, const RSDecodeContext_8u&) {
+  rsMulErasureFactors(lambda, erasures);
 }
 
 void berlekampMassey(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& gamma, const PolyGF_8u& s,
@@ -101,9 +106,9 @@ void divideByErasureLocator(PolyGF_8u& sigma, const PolyGF_8u& lambda, const Pol
   polyDivKernel(sigma, remainder, lambda, gamma);
 }
 
-constexpr CorrectionSteps kByteWiseSteps{mulErasureFactors, berlekampMassey,           euclid,
-                                         chienOnCode,       forneyValues,              correctionsCancelSyndromes,
-                                         divideByErasureLocator};
+constexpr CorrectionSteps kByteWiseSteps{modifySyndromes, mulByErasureLocator,        berlekampMassey,
+                                         euclid,          chienOnCode,                forneyValues,
+                                         correctionsCancelSyndromes, divideByErasureLocator};
 
 // 1 + S_1 x + ... + S_p x^p, normalised.
 void computeSyndromePolynomial(PolyGF_8u& s, const std::uint8_t* codeword, const RSDecodeContext_8u& rs) {

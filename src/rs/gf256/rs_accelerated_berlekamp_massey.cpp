@@ -90,16 +90,10 @@ void iterateInRegisters(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& gamma, c
   const std::int32_t rho = erasures.count;
   const std::int32_t startGroups = compositeGroups(parity + 1);  // Groups or Groups + 1
   alignas(16) std::array<std::uint8_t, 32 * (Groups + 1)> start;
-  std::memset(start.data(), 0, 32 * static_cast<std::size_t>(startGroups));
-  std::uint8_t* gammaRow = start.data();
-  std::uint8_t* startProduct = gammaRow + 16 * startGroups;
-  gammaRow[0] = 1;
-  std::memcpy(startProduct, s.coeffs, static_cast<std::size_t>(parity) + 1);
+  rsAcceleratedErasureStart(start.data(), startGroups, s, erasures, rs);
+  const std::uint8_t* gammaRow = start.data();
+  const std::uint8_t* startProduct = gammaRow + 16 * startGroups;
   if (rho != 0) {
-    std::array<std::uint8_t, 255> factors;
-    for (std::int32_t i = 0; i < rho; ++i)
-      factors[static_cast<std::size_t>(i)] = rs.compositeExp[erasures.exponents[static_cast<std::size_t>(i)]];
-    kernels.compositeMulFactors(start.data(), startGroups, 2, factors.data(), rho);
     std::memcpy(gamma.coeffs, gammaRow, static_cast<std::size_t>(rho) + 1);
     gamma.degree = rho;
   }

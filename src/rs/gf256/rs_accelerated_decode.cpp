@@ -293,10 +293,10 @@ bool forneyValues(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u
   return kernels.compositeQuotients(values, areas.scratch, values, factors, count);
 }
 
-constexpr CorrectionSteps kCompositeSteps{rsAcceleratedMulErasureFactors, rsAcceleratedBerlekampMassey,
-                                          rsAcceleratedEuclid,            rsAcceleratedChienSearch,
-                                          forneyValues,                   correctionsCancelSyndromes,
-                                          rsAcceleratedDivideByErasureLocator};
+constexpr CorrectionSteps kCompositeSteps{rsAcceleratedModifySyndromes, rsAcceleratedMulByErasureLocator,
+                                          rsAcceleratedBerlekampMassey, rsAcceleratedEuclid,
+                                          rsAcceleratedChienSearch,     forneyValues,
+                                          correctionsCancelSyndromes,   rsAcceleratedDivideByErasureLocator};
 
 }  // namespace
 

@@ -49,6 +49,58 @@ void rsAcceleratedMulErasureFactors(PolyGF_8u& p, const ErasureList& erasures, c
   polyNormalise(p);
 }
 
+void rsAcceleratedErasureStart(std::uint8_t* rows, std::int32_t groups, const PolyGF_8u& s,
+                               const ErasureList& erasures, const RSDecodeContext_8u& rs) {
+  const std::int32_t parity = rsParity(rs);
+  const auto rowBytes = 16 * static_cast<std::size_t>(groups);
+  std::memset(rows, 0, 2 * rowBytes);
+  rows[0] = 1;
+  std::memcpy(rows + rowBytes, s.coeffs, static_cast<std::size_t>(parity) + 1);
+  if (erasures.count == 0) return;
+  std::array<std::uint8_t, 255> factors;
+  for (std::int32_t i = 0; i < erasures.count; ++i)
+    factors[static_cast<std::size_t>(i)] = rs.compositeExp[erasures.exponents[static_cast<std::size_t>(i)]];
+  compositeKernels().compositeMulFactors(rows, groups, 2, factors.data(), erasures.count);
+}
+
+// s reaches degree p at most, so its p + 1 coefficients fill the row.
+void rsAcceleratedModifySyndromes(PolyGF_8u& s, PolyGF_8u& gamma, const ErasureList& erasures,
+                                  const RSDecodeContext_8u& rs) {
+  const std::int32_t parity = rsParity(rs);
+  const std::int32_t groups = compositeGroups(parity + 1);
+  if (groups > kCompositeFactorGroups) {
+    gamma.coeffs[0] = 1;
+    gamma.degree = 0;
+    rsAcceleratedMulErasureFactors(gamma, erasures, rs);
+    rsAcceleratedMulErasureFactors(s, erasures, rs);
+    return;
+  }
+  alignas(16) std::array<std::uint8_t, 32 * kCompositeFactorGroups> rows;
+  rsAcceleratedErasureStart(rows.data(), groups, s, erasures, rs);
+  std::memcpy(gamma.coeffs, rows.data(), static_cast<std::size_t>(erasures.count) + 1);
+  gamma.degree = erasures.count;
+  std::memcpy(s.coeffs, rows.data() + 16 * groups, static_cast<std::size_t>(parity) + 1);
+  s.degree = parity;
+  polyNormalise(s);
+}
+
+// lambda Gamma is the sum of lambda_i x^i Gamma; Gamma's copy is zero past
+// its degree for the kernel's whole groups, and so is the sum.
+void rsAcceleratedMulByErasureLocator(PolyGF_8u& lambda, const PolyGF_8u& gamma, const ErasureList&,
+                                      const RSDecodeContext_8u&) {
+  const std::int32_t rho = gamma.degree, degree = lambda.degree + rho;
+  const CompositeKernels& kernels = compositeKernels();
+  alignas(16) std::array<std::uint8_t, 256 + 32> factor, product;
+  std::memcpy(factor.data(), gamma.coeffs, static_cast<std::size_t>(rho) + 1);
+  std::memset(factor.data() + rho + 1, 0, 16);
+  std::memset(product.data(), 0, static_cast<std::size_t>(rsAlign16(degree + 1)) + 16);
+  for (std::int32_t i = 0; i <= lambda.degree; ++i)
+    if (lambda.coeffs[i] != 0) kernels.compositeScaleAdd(product.data() + i, factor.data(), rho + 1, lambda.coeffs[i]);
+  std::memcpy(lambda.coeffs, product.data(), static_cast<std::size_t>(degree) + 1);
+  lambda.degree = degree;
+  polyNormalise(lambda);
+}
+
 // The division leaves no remainder, so its quotient is also the power
 // series lambda / gamma cut after x^d, d = deg sigma, and with gamma(0) = 1
 // each coefficient comes from the bottom up without an inverse: sigma_i is
