@@ -83,19 +83,22 @@ VOKS_TARGET_GFNI void copyTail(std::uint8_t* dst, const std::uint8_t* src, std::
 }
 
 // dst[0 .. span - 1] := coeffs[0 .. count - 1] in the product field, then
-// zeros; span is a multiple of 32, at least count.
+// zeros; span is a multiple of 32, at least count. The last 32 coefficients
+// or fewer are gathered in a register's worth of zeros first.
 VOKS_TARGET_GFNI void productCoefficients(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
                                           std::int32_t span, const Conversions& c) {
   std::int32_t i = 0;
   for (; i + 32 <= count; i += 32)
     _mm256_store_si256(reinterpret_cast<Wide*>(dst + i),
                        convert(_mm256_loadu_si256(reinterpret_cast<const Wide*>(coeffs + i)), c.toProduct));
-  for (std::int32_t z = i; z < span; z += 32)
-    _mm256_store_si256(reinterpret_cast<Wide*>(dst + z), _mm256_setzero_si256());
-  if (i == count) return;
-  copyTail(dst + i, coeffs + i, count - i);
-  Wide* tail = reinterpret_cast<Wide*>(dst + i);
-  _mm256_store_si256(tail, convert(_mm256_load_si256(tail), c.toProduct));
+  if (i < count) {
+    alignas(32) std::uint8_t last[32] = {};
+    copyTail(last, coeffs + i, count - i);
+    _mm256_store_si256(reinterpret_cast<Wide*>(dst + i),
+                       convert(_mm256_load_si256(reinterpret_cast<const Wide*>(last)), c.toProduct));
+    i += 32;
+  }
+  for (; i < span; i += 32) _mm256_store_si256(reinterpret_cast<Wide*>(dst + i), _mm256_setzero_si256());
 }
 
 // Horner's rule at Pairs registers of points, two groups each.
