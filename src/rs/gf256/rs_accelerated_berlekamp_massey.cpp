@@ -23,7 +23,9 @@
 // bytes in, and at most p <= 254 shifts follow.
 #include "rs/gf256/rs_accelerated_berlekamp_massey.hpp"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -54,16 +56,35 @@ void copyOut(PolyGF_8u& p, const std::uint8_t* coeffs, std::int32_t slots) {
   p.degree = degree;
 }
 
+// polyTopDegree, eight coefficients a step from the top down: the highest
+// non-zero byte of a word is its highest bit once each byte's bits are
+// gathered into its lowest.
+std::int32_t topDegreeByWords(const std::uint8_t* coeffs, std::int32_t degree) {
+  for (; degree >= 7; degree -= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, coeffs + degree - 7, sizeof word);
+    if (word == 0) continue;
+    word |= word >> 4;
+    word |= word >> 2;
+    word |= word >> 1;
+    word &= 0x0101010101010101u;
+    return degree - 7 + (63 - std::countl_zero(word)) / 8;
+  }
+  return polyTopDegree(coeffs, std::max(degree, 0));
+}
+
 // p := the constant term 1 and coefficients 1 .. parity from row (Groups
 // groups, with a readable byte before it), normalised. Whole groups are
 // copied from that byte on, then the byte that they miss when parity fills
 // the row: the slots up to al(p + 1), which the work areas own, are written.
+// The degree is found eight coefficients at a time: both polynomials stop
+// about half way up their slots.
 template <int Groups>
 void copyOutPastOne(PolyGF_8u& p, const std::uint8_t* row, std::int32_t parity) {
   std::memcpy(p.coeffs, row - 1, 16 * Groups);
   p.coeffs[parity] = row[parity - 1];
   p.coeffs[0] = 1;
-  p.degree = polyTopDegree(p.coeffs, parity);
+  p.degree = topDegreeByWords(p.coeffs, parity);
 }
 
 // s's slots above its degree up to x^p hold zero syndromes, in an array
