@@ -110,7 +110,12 @@ void iterateInRegisters(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& gamma, c
   const std::int32_t parity = rsParity(rs);
   const std::int32_t rho = erasures.count;
   const std::int32_t startGroups = compositeGroups(parity + 1);  // Groups or Groups + 1
+  // Cleared whole while that takes a few moves; beyond, only what is used.
   alignas(16) std::array<std::uint8_t, 32 * (Groups + 1)> start;
+  if constexpr (Groups == 1)
+    start.fill(0);
+  else
+    std::memset(start.data(), 0, 32 * static_cast<std::size_t>(startGroups));
   rsAcceleratedErasureStart(start.data(), startGroups, s, erasures, rs);
   const std::uint8_t* gammaRow = start.data();
   const std::uint8_t* startProduct = gammaRow + 16 * startGroups;

@@ -53,7 +53,6 @@ void rsAcceleratedErasureStart(std::uint8_t* rows, std::int32_t groups, const Po
                                const ErasureList& erasures, const RSDecodeContext_8u& rs) {
   const std::int32_t parity = rsParity(rs);
   const auto rowBytes = 16 * static_cast<std::size_t>(groups);
-  std::memset(rows, 0, 2 * rowBytes);
   rows[0] = 1;
   std::memcpy(rows + rowBytes, s.coeffs, static_cast<std::size_t>(parity) + 1);
   if (erasures.count == 0) return;
@@ -76,6 +75,7 @@ void rsAcceleratedModifySyndromes(PolyGF_8u& s, PolyGF_8u& gamma, const ErasureL
     return;
   }
   alignas(16) std::array<std::uint8_t, 32 * kCompositeFactorGroups> rows;
+  std::memset(rows.data(), 0, 32 * static_cast<std::size_t>(groups));
   rsAcceleratedErasureStart(rows.data(), groups, s, erasures, rs);
   std::memcpy(gamma.coeffs, rows.data(), static_cast<std::size_t>(erasures.count) + 1);
   gamma.degree = erasures.count;

@@ -15,9 +15,9 @@ namespace voks {
 void rsAcceleratedMulErasureFactors(PolyGF_8u& p, const ErasureList& erasures, const RSDecodeContext_8u& rs);
 
 // rows, two rows of groups = al(p + 1) / 16 <= kCompositeFactorGroups
-// groups each, := Gamma and Gamma s mod x^(p+1) (coefficients up to x^p
-// exact, the rest of no use), Gamma the erasure locator, by one kernel call
-// for both; s has p + 1 coefficients.
+// groups each, cleared, := Gamma and Gamma s mod x^(p+1) (coefficients up
+// to x^p exact, the rest of no use), Gamma the erasure locator, by one
+// kernel call for both; s has p + 1 coefficients.
 void rsAcceleratedErasureStart(std::uint8_t* rows, std::int32_t groups, const PolyGF_8u& s,
                                const ErasureList& erasures, const RSDecodeContext_8u& rs);
 
