@@ -77,13 +77,13 @@ VOKS_TARGET_GFNI Half wordHead(const std::uint8_t* word, std::int32_t n, std::in
   return loadHalf(first);
 }
 
-// z, z^2, z^4, z^8 and z^16 of up to eight roots, lanes 0 .. 7 of each half,
-// in the product field.
-using RootPowers = Wide[5];
+// z, z^2, z^4, z^8, z^16 and z^32 of up to eight roots, lanes 0 .. 7 of
+// each half, in the product field.
+using RootPowers = Wide[6];
 
 VOKS_TARGET_GFNI void powersOfRoots(RootPowers& powers, const std::uint8_t* roots, Wide toProduct) {
   powers[0] = mulByMatrices(_mm256_broadcastsi128_si256(loadHalfAnywhere(roots)), toProduct);
-  for (int e = 1; e < 5; ++e) powers[e] = _mm256_gf2p8mul_epi8(powers[e - 1], powers[e - 1]);
+  for (int e = 1; e < 6; ++e) powers[e] = _mm256_gf2p8mul_epi8(powers[e - 1], powers[e - 1]);
 }
 
 // Root 2 r's lane of powers in every byte of the low half, root 2 r + 1's
@@ -100,6 +100,20 @@ template <int Pairs>
   for (int r = 0; r < Pairs; ++r) sums[r] = _mm256_xor_si256(_mm256_gf2p8mul_epi8(sums[r], step[r]), block);
 }
 
+// Two blocks at once, as sums z^32 + (first z^16 + second): the product by
+// z^16 of the first block is off the sums' chain, which so takes one
+// multiply and one exclusive or per two blocks.
+template <int Pairs>
+[[gnu::always_inline]] VOKS_TARGET_GFNI inline void addWordBlocks(Wide (&sums)[Pairs], const Wide (&step)[Pairs],
+                                                                  const Wide (&doubleStep)[Pairs], Wide toProduct,
+                                                                  Half first, Half second) {
+  const Wide a = mulByMatrices(_mm256_broadcastsi128_si256(first), toProduct);
+  const Wide b = mulByMatrices(_mm256_broadcastsi128_si256(second), toProduct);
+  for (int r = 0; r < Pairs; ++r)
+    sums[r] = _mm256_xor_si256(_mm256_gf2p8mul_epi8(sums[r], doubleStep[r]),
+                               _mm256_xor_si256(_mm256_gf2p8mul_epi8(a, step[r]), b));
+}
+
 // The first roots (at most 2 Pairs) of powers, to values as composite bytes.
 // Lane l of a pair's sums weighs z^(15 - l): the fold adds each lane times
 // z^8 to the lane 8 above, then by z^4 four above, and so on, so that lane 15
@@ -107,15 +121,19 @@ template <int Pairs>
 template <int Pairs>
 VOKS_TARGET_GFNI void wordSyndromesPass(std::uint8_t* values, const std::uint8_t* word, std::int32_t n, Wide toProduct,
                                         const RootPowers& powers, std::int32_t roots) {
-  Wide step[Pairs];
+  Wide step[Pairs], doubleStep[Pairs];
   Wide sums[Pairs];
   for (int r = 0; r < Pairs; ++r) {
     step[r] = pairOf(powers[4], r);
+    doubleStep[r] = pairOf(powers[5], r);
     sums[r] = _mm256_setzero_si256();
   }
   const std::int32_t head = n % 16;
   if (head != 0) addWordBlock(sums, step, toProduct, wordHead(word, n, head));
-  for (std::int32_t i = head; i < n; i += 16) addWordBlock(sums, step, toProduct, loadHalfAnywhere(word + i));
+  std::int32_t i = head;
+  for (; i + 32 <= n; i += 32)
+    addWordBlocks(sums, step, doubleStep, toProduct, loadHalfAnywhere(word + i), loadHalfAnywhere(word + i + 16));
+  if (i < n) addWordBlock(sums, step, toProduct, loadHalfAnywhere(word + i));
   const Wide toComposite = _mm256_set1_epi64x(static_cast<long long>(productToCompositeMatrix));
   for (int r = 0; r < Pairs; ++r) {
     Wide v = sums[r];
