@@ -7,11 +7,10 @@
 #include <array>
 #include <cstdint>
 
+#include "rs/decode/rs_quadratic_roots.hpp"
 #include "rs/gf256/composite_arithmetic.hpp"
 
 namespace voks {
-
-inline constexpr std::uint8_t kNoQuadraticRoot = 1;
 
 namespace detail {
 

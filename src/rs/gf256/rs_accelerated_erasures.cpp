@@ -90,13 +90,13 @@ void rsAcceleratedModifySyndromes(PolyGF_8u& s, PolyGF_8u& gamma, const ErasureL
 void rsAcceleratedMulByErasureLocator(PolyGF_8u& lambda, const PolyGF_8u& gamma, const ErasureList&,
                                       const RSDecodeContext_8u& rs) {
   const std::int32_t parity = rsParity(rs);
-  const std::int32_t rho = gamma.degree, degree = std::min(lambda.degree + rho, parity);
+  const std::int32_t nu = lambda.degree, rho = gamma.degree, degree = std::min(nu + rho, parity);
   const CompositeKernels& kernels = compositeKernels();
   alignas(16) std::array<std::uint8_t, 256 + 32> factor, product;
   std::memcpy(factor.data(), gamma.coeffs, static_cast<std::size_t>(rho) + 1);
   std::memset(factor.data() + rho + 1, 0, 16);
   std::memset(product.data(), 0, static_cast<std::size_t>(rsAlign16(degree + 1)) + 16);
-  for (std::int32_t i = 0; i <= std::min(lambda.degree, degree); ++i)
+  for (std::int32_t i = 0; i <= nu; ++i)  // nu <= p, so every i is at most degree
     if (lambda.coeffs[i] != 0)
       kernels.compositeScaleAdd(product.data() + i, factor.data(), std::min(rho + 1, degree + 1 - i),
                                 lambda.coeffs[i]);
