@@ -410,7 +410,7 @@ class Decoder {
       std::uint64_t now = 0, before = 0;
       std::memcpy(&now, word.data() + i, 8);
       std::memcpy(&before, received + i, 8);
-      repaired[i / 64] |= static_cast<std::uint64_t>(nonZeroBytes(now ^ before)) << (i % 64);
+      if (now != before) repaired[i / 64] |= static_cast<std::uint64_t>(nonZeroBytes(now ^ before)) << (i % 64);
     }
     for (; i < word.size(); ++i)
       if (word[i] != received[i]) repaired[i / 64] |= 1ull << (i % 64);
