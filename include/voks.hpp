@@ -396,9 +396,10 @@ class Decoder {
   }
 
   // The positions of a successful call: the bytes that differ from the copy
-  // taken before it, found sixteen at a time (the last, partial group by the
-  // sixteen bytes that end the word), and the erasures (checked by the C
-  // decoder to lie in 0 .. n - 1), in one bitmap of the word.
+  // taken before it, found sixteen at a time (four groups fill a word of the
+  // bitmap; the last, partial group is read as the sixteen bytes that end the
+  // word), and the erasures (checked by the C decoder to lie in 0 .. n - 1),
+  // in one bitmap of the word.
   static Correction report(std::span<const std::uint8_t> word, std::span<const std::int32_t> erasures,
                            Workspace::Storage& storage) noexcept {
     std::array<std::uint64_t, 4> erased{}, repaired{};
@@ -406,6 +407,11 @@ class Decoder {
     const std::uint8_t* received = storage.received.get();
     const std::size_t n = word.size();
     std::size_t i = 0;
+    for (; i + 64 <= n; i += 64)
+      repaired[i / 64] = changedBytes(word.data() + i, received + i) |
+                         changedBytes(word.data() + i + 16, received + i + 16) << 16 |
+                         changedBytes(word.data() + i + 32, received + i + 32) << 32 |
+                         changedBytes(word.data() + i + 48, received + i + 48) << 48;
     for (; i + 16 <= n; i += 16) repaired[i / 64] |= changedBytes(word.data() + i, received + i) << (i % 64);
     if (i < n && n >= 16) {
       const std::uint64_t last = changedBytes(word.data() + n - 16, received + n - 16) >> (16 - (n - i));
