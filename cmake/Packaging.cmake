@@ -1,10 +1,14 @@
-# Installation: the two libraries, the header, a CMake package (find_package(voks)
-# then voks::voks) and a pkg-config file.
+# Installation: the two libraries (shared or static), the headers, a CMake
+# package (find_package(voks), then voks::voks for C or voks::cpp for the C++
+# layer) and a pkg-config file.
 include(CMakePackageConfigHelpers)
 
-install(TARGETS voks vokcore EXPORT voksTargets
+install(TARGETS voks vokcore voks_cpp EXPORT voksTargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
         PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(VOKS_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/voks)
 install(EXPORT voksTargets NAMESPACE voks:: DESTINATION ${VOKS_CMAKE_DIR})

@@ -7,5 +7,5 @@
 int main() {
   // 00010 | 00000011010: the 16 bits split into four 4-bit words.
   const std::uint8_t data[] = {0x1, 0x0, 0x1, 0xA};
-  return voks_examples::run({"Aztec mode message (full)", 0x13, 10, 4, 1}, data);
+  return voks_examples::run({"Aztec mode message (full)", {.fieldMask = 0x13, .n = 10, .k = 4, .fcr = 1}}, data);
 }

@@ -9,5 +9,5 @@ int main() {
   std::array<std::uint8_t, 188> packet{};
   packet[0] = 0x47;
   for (std::size_t i = 1; i < packet.size(); ++i) packet[i] = static_cast<std::uint8_t>(i * 7);
-  return voks_examples::run({"DVB RS(204, 188)", 0x11D, 204, 188, 0}, packet);
+  return voks_examples::run({"DVB RS(204, 188)", {.fieldMask = 0x11D, .n = 204, .k = 188, .fcr = 0}}, packet);
 }

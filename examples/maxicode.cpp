@@ -6,5 +6,5 @@
 
 int main() {
   const std::uint8_t data[] = {2, 33, 20, 5, 63, 0, 41, 17, 9, 58};
-  return voks_examples::run({"MaxiCode primary message", 0x43, 20, 10, 1}, data);
+  return voks_examples::run({"MaxiCode primary message", {.fieldMask = 0x43, .n = 20, .k = 10, .fcr = 1}}, data);
 }

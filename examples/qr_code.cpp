@@ -7,5 +7,5 @@
 int main() {
   const std::uint8_t data[] = {32, 91, 11, 120, 209, 114, 220, 77, 67, 64, 236, 17, 236, 17, 236, 17};
   const std::uint8_t publishedParity[] = {196, 35, 39, 119, 235, 215, 231, 226, 93, 23};
-  return voks_examples::run({"QR code 1-M", 0x11D, 26, 16, 0}, data, publishedParity);
+  return voks_examples::run({"QR code 1-M", {.fieldMask = 0x11D, .n = 26, .k = 16, .fcr = 0}}, data, publishedParity);
 }

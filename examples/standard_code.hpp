@@ -6,8 +6,8 @@
 //
 // Output, for people and for the test suite: "message:" and "parity:" lines
 // of decimal bytes, then one line per decoder. The exit status is 0 when the
-// parity matches and both decoders restore the codeword, changing exactly
-// the damaged bytes.
+// parity matches and both decoders restore the codeword, reporting exactly
+// the damaged bytes and, among them, the erasures.
 #pragma once
 
 #include <algorithm>
@@ -22,9 +22,7 @@ namespace voks_examples {
 
 struct StandardCode {
   const char* name;
-  std::uint32_t fieldMask;  // generator polynomial, bit i the coefficient of x^i
-  int n, k;
-  std::uint8_t fcr;  // first consecutive root: the roots are alpha^(fcr + i)
+  voks::Code code;  // field mask, n, k and first consecutive root, as the standard gives them
 };
 
 inline void printBytes(const char* label, std::span<const std::uint8_t> bytes) {
@@ -64,22 +62,23 @@ inline bool restores(voks::Decoder& decoder, const char* name, const Damage& dam
   std::vector<std::uint8_t> word = damaged.word;
   const voks::Correction result = decoder.correct(word, damaged.erasures);
   const bool restored = result.status.ok() && std::ranges::equal(word, codeword) &&
-                        std::ranges::equal(result.changed, damaged.all);
-  std::printf("%-17s %s,", name, result.status.text());
-  printIndices("changed bytes", result.changed);
+                        std::ranges::equal(result.positions, damaged.all) &&
+                        std::ranges::equal(result.erasures, damaged.erasures);
+  std::printf("%-17s %s, %zu errors,", name, result.status.text(), result.errorCount());
+  printIndices("repaired bytes", result.positions);
   std::printf(restored ? " (restored)\n" : " (NOT restored)\n");
   return restored;
 }
 
 inline int run(const StandardCode& code, std::span<const std::uint8_t> message,
                std::span<const std::uint8_t> publishedParity = {}) {
-  const voks::Field field(code.fieldMask);
-  const std::uint8_t firstRoot = field.alphaPower(code.fcr);  // r = alpha^fcr
-  std::printf("%s: RS(%d, %d) over GF(%d) from 0x%X, fcr %u, first root r = %u\n", code.name, code.n, code.k,
-              field.q(), static_cast<unsigned>(code.fieldMask), code.fcr, firstRoot);
+  const voks::Code& c = code.code;
+  const voks::Field field(c.fieldMask);
+  std::printf("%s: RS(%d, %d) over GF(%d) from 0x%X, fcr %d\n", code.name, c.n, c.k, field.q(),
+              static_cast<unsigned>(c.fieldMask), c.fcr);
 
-  voks::Encoder encoder(field, code.n, code.k, firstRoot);
-  std::vector<std::uint8_t> codeword(static_cast<std::size_t>(code.n));
+  const voks::Encoder encoder(c);
+  std::vector<std::uint8_t> codeword(static_cast<std::size_t>(c.n));
   if (const voks::Status status = encoder.encode(message, codeword); !status) {
     std::printf("encoding failed: %s\n", status.text());
     return 1;
@@ -91,13 +90,13 @@ inline int run(const StandardCode& code, std::span<const std::uint8_t> message,
   if (!publishedParity.empty())
     std::printf("parity %s the standard's published example\n", published ? "matches" : "DIFFERS FROM");
 
-  const Damage damaged = damage(codeword, field.q(), code.n - code.k);
+  const Damage damaged = damage(codeword, field.q(), c.n - c.k);
   std::printf("damaged:");
   printIndices("errors at", damaged.errors);
   printIndices("erasures at", damaged.erasures);
   std::printf("\n");
-  voks::Decoder bm(field, code.n, code.k, firstRoot, voks::Algorithm::BerlekampMassey);
-  voks::Decoder euclid(field, code.n, code.k, firstRoot, voks::Algorithm::Euclid);
+  voks::Decoder bm(c, voks::Algorithm::BerlekampMassey);
+  voks::Decoder euclid(c, voks::Algorithm::Euclid);
   const bool bmRestores = restores(bm, "Berlekamp-Massey:", damaged, codeword);
   const bool euclidRestores = restores(euclid, "Euclidean:", damaged, codeword);
   return published && bmRestores && euclidRestores ? 0 : 1;

@@ -37,6 +37,15 @@
 #define VOKS_API
 #endif
 
+/* The version of this header and of the library it comes with: the first
+ * three numbers of the record of vokecGetLibVersion (versionMajor,
+ * versionMinor, buildMajor), which a program can compare at run time with
+ * the library it has loaded. */
+#define VOKS_VERSION_MAJOR 1
+#define VOKS_VERSION_MINOR 0
+#define VOKS_VERSION_PATCH 0
+#define VOKS_VERSION_STRING "1.0.0"
+
 #ifdef __cplusplus
 extern "C" {
 #endif

@@ -1,7 +1,8 @@
 // The C++ layer of voks.hpp beside the C calls it wraps, on the same
-// (255, 223) code over GF(2^8) (0x11D, first root 1) and the same words:
-// encode and decode should cost the same through either, correct adds one
-// copy and one comparison of the word.
+// (255, 223) code over GF(2^8) (0x11D, fcr 0) and the same words: encode and
+// decode should cost the same through either; correct adds one copy of the
+// word and its comparison eight bytes at a time, which should stay below a
+// tenth of the decoding with 8 errors.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -19,7 +20,7 @@ struct Words {
 };
 
 // A codeword with 8 errors, within the code's 16-error capability.
-const Words& words(voks::Encoder& encoder) {
+const Words& words(const voks::Encoder& encoder) {
   static const Words w = [&] {
     Words made;
     for (int i = 0; i < kK; ++i) made.message[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i * 31 + 7);
@@ -60,8 +61,8 @@ class CCodec {
 
 struct Codec {
   voks::Field field{0x11D};
-  voks::Encoder encoder{field, kN, kK, 1};
-  voks::Decoder decoder{field, kN, kK, 1};
+  voks::Encoder encoder{field, kN, kK, voks::FirstRoot(1)};
+  voks::Decoder decoder{field, kN, kK, voks::FirstRoot(1)};
   CCodec plain{field.context()};
 };
 
@@ -92,10 +93,15 @@ void decode(benchmark::State& state, Through through) {
   Bytes word(kN);
   for (auto _ : state) {
     word = w.received;
-    const voks::Status status = through == Through::C     ? voks::Status(c.plain.decode(word.data()))
-                                : through == Through::Cpp ? c.decoder.decode(word)
-                                                          : c.decoder.correct(word).status;
-    if (!status) state.SkipWithError("not decoded");
+    if (through == Through::CppCorrect) {
+      const voks::Correction result = c.decoder.correct(word);
+      if (!result.status || result.errorCount() != 8) state.SkipWithError("not corrected");
+      benchmark::DoNotOptimize(result.positions.data());
+    } else {
+      const voks::Status status =
+          through == Through::C ? voks::Status(c.plain.decode(word.data())) : c.decoder.decode(word);
+      if (!status) state.SkipWithError("not decoded");
+    }
     benchmark::DoNotOptimize(word.data());
   }
   if (word != w.sent) state.SkipWithError("not restored");

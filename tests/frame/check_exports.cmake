@@ -1,12 +1,22 @@
-# Compares the defined dynamic symbols of a shared library with a list.
-# Usage: cmake -DNM=nm -DLIBRARY=libvoks.so -DEXPECTED=list.txt -P check_exports.cmake
-execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY} OUTPUT_VARIABLE listing RESULT_VARIABLE status)
+# Compares the global symbols a library defines with a list: the dynamic
+# symbols of a shared library, or the global symbols of an archive's members
+# (hidden visibility does not hide those).
+# Usage: cmake -DNM=nm -DLIBRARY=libvoks.so|libvoks.a -DEXPECTED=list.txt -P check_exports.cmake
+if(LIBRARY MATCHES "\\.a$")
+  set(table --extern-only)
+else()
+  set(table -D)
+endif()
+execute_process(COMMAND ${NM} ${table} --defined-only ${LIBRARY} OUTPUT_VARIABLE listing RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${NM} failed on ${LIBRARY}")
 endif()
 string(REGEX MATCHALL "[^\n]+" lines "${listing}")
 set(actual "")
 foreach(line IN LISTS lines)
+  if(line MATCHES ":$")  # an archive member's heading
+    continue()
+  endif()
   string(REGEX REPLACE "^[0-9a-fA-F]* *[A-Za-z] +" "" name "${line}")
   list(APPEND actual "${name}")
 endforeach()

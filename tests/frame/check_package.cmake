@@ -1,13 +1,9 @@
 # Installs the built project into STAGE, a prefix the loader does not know,
 # and builds the examples against it the ways the README tells users to: as a
 # CMake consumer (find_package(voks)), and through pkg-config with an rpath
-# or with LD_LIBRARY_PATH at run time. Every program built is run.
-function(run)
-  execute_process(COMMAND ${ARGV} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "Failed: ${ARGV}\n${out}\n${err}")
-  endif()
-endfunction()
+# or with LD_LIBRARY_PATH at run time; and the C++ consumer project of
+# tests/consumer with find_package. Every program built is run.
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run_command.cmake)
 
 set(prefix ${STAGE}/usr)
 file(REMOVE_RECURSE ${STAGE})
@@ -33,6 +29,13 @@ run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/examples -B ${STAGE}/consumer -DCMAKE_PREF
     "-DCMAKE_EXE_LINKER_FLAGS=${flags}")
 run(${CMAKE_COMMAND} --build ${STAGE}/consumer)
 run(${CMAKE_CTEST_COMMAND} --test-dir ${STAGE}/consumer --output-on-failure)
+
+# CMake, a C++ project at the compiler's default language level: voks::cpp
+# brings C++20.
+run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/consumer -B ${STAGE}/cpp_consumer -DCMAKE_PREFIX_PATH=${prefix}
+    -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${warnings} ${flags}" "-DCMAKE_EXE_LINKER_FLAGS=${flags}")
+run(${CMAKE_COMMAND} --build ${STAGE}/cpp_consumer)
+run(${STAGE}/cpp_consumer/voks_consumer)
 
 # pkg-config: clean flags that name the prefix itself.
 file(GLOB_RECURSE pc_files ${prefix}/*/voks.pc)

@@ -25,4 +25,14 @@ TEST(LibVersion, OneConstantRecord) {
   EXPECT_EQ(v->targetCode[3], '\0');
 }
 
+TEST(LibVersion, TheHeaderMacrosAreTheRecordsVersion) {
+  const LibVersion* v = vokecGetLibVersion();
+  EXPECT_EQ(v->versionMajor, VOKS_VERSION_MAJOR);
+  EXPECT_EQ(v->versionMinor, VOKS_VERSION_MINOR);
+  EXPECT_EQ(v->buildMajor, VOKS_VERSION_PATCH);
+  EXPECT_EQ(std::string(VOKS_VERSION_STRING), std::to_string(v->versionMajor) + "." +
+                                                  std::to_string(v->versionMinor) + "." +
+                                                  std::to_string(v->buildMajor));
+}
+
 }  // namespace
