@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/cpu_level.hpp"
-#include "rs/gf256/composite_kernels.hpp"
+#include "rs/gf256/kernels/composite_kernels.hpp"
 
 namespace {
 

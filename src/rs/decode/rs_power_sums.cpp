@@ -1,6 +1,6 @@
 #include "rs/decode/rs_power_sums.hpp"
 
-#include "rs/decode/rs_pipeline_kernels.hpp"
+#include "rs/decode/kernels/rs_pipeline_kernels.hpp"
 
 namespace voks {
 

@@ -1,6 +1,6 @@
 #include "rs/decode/rs_syndromes.hpp"
 
-#include "rs/decode/rs_pipeline_kernels.hpp"
+#include "rs/decode/kernels/rs_pipeline_kernels.hpp"
 #include "rs/decode/rs_log_domain.hpp"
 
 namespace voks {
