@@ -5,6 +5,7 @@
 
 #include "frame/cpu_level.hpp"
 #include "rs/gf256/kernels/composite_kernels.hpp"
+#include "rs/kernels/kernel_table.hpp"
 
 namespace {
 
@@ -57,16 +58,27 @@ TEST(CpuLevel, TheLevelInUseIsTheBestAllowed) {
     if (voks::cpuSupports(level)) expected = level;
 #endif
   EXPECT_EQ(voks::cpuLevelInUse(), expected) << voks::cpuLevelName(voks::cpuLevelInUse());
+  EXPECT_EQ(voks::kernelTable().level, expected);
   EXPECT_EQ(voks::compositeKernels().level, expected);
 }
 
-TEST(CpuLevel, EachLevelHasItsOwnKernels) {
+TEST(CpuLevel, EachLevelHasATableOfItsOwnWithEveryKernel) {
   EXPECT_TRUE(voks::cpuSupports(CpuLevel::scalar));
-  for (const CpuLevel level : voks::kCpuLevels) EXPECT_EQ(voks::compositeKernelsAt(level).level, level);
-  EXPECT_NE(voks::compositeKernelsAt(CpuLevel::scalar).compositeEval16,
-            voks::compositeKernelsAt(CpuLevel::ssse3).compositeEval16);
+  for (const CpuLevel level : voks::kCpuLevels) {
+    const voks::KernelTable& table = voks::kernelTableAt(level);
+    EXPECT_EQ(table.level, level);
+    EXPECT_EQ(table.composite.level, level);
+    for (const voks::CompositeParityKernel parity : table.compositeParity) EXPECT_NE(parity, nullptr);
+    EXPECT_NE(table.pipeline.syndromes, nullptr);
+    EXPECT_NE(table.pipeline.powerSums, nullptr);
+    EXPECT_NE(table.pipeline.locatorValues, nullptr);
+  }
+  EXPECT_NE(voks::compositeKernelsAt(CpuLevel::scalar).compositeConvert,
+            voks::compositeKernelsAt(CpuLevel::ssse3).compositeConvert);
   EXPECT_NE(voks::compositeKernelsAt(CpuLevel::ssse3).compositeSyndromes,
             voks::compositeKernelsAt(CpuLevel::avx2).compositeSyndromes);
+  EXPECT_NE(voks::kernelTableAt(CpuLevel::scalar).pipeline.syndromes,
+            voks::kernelTableAt(CpuLevel::ssse3).pipeline.syndromes);
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ struct PipelineKernels {
                         std::uint32_t firstLog, const GFContext_8u& gf, const LogDomain& logs);
 };
 
-// The kernels of a level (supported or not: calling them needs support). The
-// AVX2 level runs the 16-byte kernels, which have no wider twins.
+// The kernels of a level (supported or not: calling them needs support),
+// from its kernel table.
 const PipelineKernels& rsPipelineKernels(CpuLevel level);
 
 }  // namespace voks

@@ -1,24 +1,14 @@
-// The choice of the kernels' level, made once from the level in use.
+// The composite kernels of a level's table (see rs/kernels/kernel_table.hpp).
 #include "rs/gf256/kernels/composite_kernels.hpp"
+
+#include "rs/kernels/kernel_table.hpp"
 
 namespace voks {
 
-const CompositeKernels& compositeKernelsAt(CpuLevel level) {
-  switch (level) {
-    case CpuLevel::gfni:
-      return compositeKernelsGfni;
-    case CpuLevel::avx2:
-      return compositeKernelsAvx2;
-    case CpuLevel::ssse3:
-      return compositeKernelsSsse3;
-    case CpuLevel::scalar:
-      break;
-  }
-  return compositeKernelsScalar;
-}
+const CompositeKernels& compositeKernelsAt(CpuLevel level) { return kernelTableAt(level).composite; }
 
 const CompositeKernels& compositeKernels() {
-  static const CompositeKernels& inUse = compositeKernelsAt(cpuLevelInUse());
+  static const CompositeKernels& inUse = kernelTable().composite;
   return inUse;
 }
 

@@ -210,9 +210,9 @@ extern const CompositeKernels compositeKernelsSsse3;
 extern const CompositeKernels compositeKernelsAvx2;
 extern const CompositeKernels compositeKernelsGfni;
 
+// The composite kernels of a level's table (rs/kernels/kernel_table.hpp),
+// and of the table in use.
 const CompositeKernels& compositeKernelsAt(CpuLevel level);
-
-// The kernels of cpuLevelInUse().
 const CompositeKernels& compositeKernels();
 
 }  // namespace voks

@@ -20,6 +20,8 @@
 
 #include <cstdint>
 
+struct PolyGF_8u;
+
 namespace voks {
 
 struct CompositeParityCode {
@@ -33,6 +35,8 @@ struct CompositeParityCode {
                                       // kStoredPowerNibblesMax the rows the block steps read (see
                                       // CompositeParityPowers), else 16 rows of 32 composite bytes,
                                       // highest power first, zero from p on
+  const PolyGF_8u* polynomial;        // g itself, over its field (the scalar level's shift register
+                                      // computes with the field's tables)
 };
 
 // The largest p whose powers a caller may pass ready-made, the largest p
@@ -49,6 +53,9 @@ void ssse3CompositeParity(std::uint8_t* parity, const std::uint8_t* message, std
                           const CompositeParityCode& code);
 void avx2CompositeParity(std::uint8_t* parity, const std::uint8_t* message, std::int32_t k,
                          const CompositeParityCode& code);
+// The GFNI form takes remainders of 2 .. kGfniParityLongestRemainder chunks
+// of 16 coefficients (16 < p <= 64).
+inline constexpr std::int32_t kGfniParityLongestRemainder = 4;
 void gfniCompositeParity(std::uint8_t* parity, const std::uint8_t* message, std::int32_t k,
                          const CompositeParityCode& code);
 

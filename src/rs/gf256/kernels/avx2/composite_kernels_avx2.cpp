@@ -16,6 +16,7 @@
 #include "rs/gf256/kernels/composite_quotients.hpp"
 #include "rs/gf256/field/composite_scalar_tables.hpp"
 #include "rs/gf256/field/gf16_tables.hpp"
+#include "rs/gf256/kernels/ssse3/composite_kernels_ssse3.hpp"
 
 #define VOKS_TARGET_AVX2 [[gnu::target("avx2")]]
 

@@ -109,9 +109,6 @@ VOKS_PARITY_TARGET void gfniParityOfBlocks(std::uint8_t* parity, const std::uint
   parityOfBlocks<V>(parity, message, k, code, rows);
 }
 
-// The most chunks of a remainder that this form takes.
-constexpr int kLongestRemainder = 4;
-
 using GfniParityOfBlocks = void (*)(std::uint8_t*, const std::uint8_t*, std::int32_t, const CompositeParityCode&);
 
 template <int... V>
@@ -123,13 +120,8 @@ constexpr std::array<GfniParityOfBlocks, sizeof...(V)> gfniParityOfBlocksBySize(
 
 void gfniCompositeParity(std::uint8_t* parity, const std::uint8_t* message, std::int32_t k,
                          const CompositeParityCode& code) {
-  // A remainder of one chunk takes one 128-bit product per byte of X in
-  // either form, and the AVX2 form reads the powers in the nibble form that
-  // a decoder holds them in. Remainders of more than four chunks measured
-  // slower in this form than in the AVX2 one (fewer instructions, more
-  // time), so they stay there too.
-  if (code.parity <= 16 || code.parity > 16 * kLongestRemainder) return avx2CompositeParity(parity, message, k, code);
-  static constexpr auto kBySize = gfniParityOfBlocksBySize(std::make_integer_sequence<int, kLongestRemainder - 1>{});
+  static constexpr auto kBySize =
+      gfniParityOfBlocksBySize(std::make_integer_sequence<int, kGfniParityLongestRemainder - 1>{});
   kBySize[static_cast<std::size_t>((code.parity + 15) / 16 - 2)](parity, message, k, code);
 }
 

@@ -15,8 +15,7 @@
 #include "rs/gf256/kernels/composite_euclid_rows.hpp"
 #include "rs/gf256/kernels/composite_kernels.hpp"
 #include "rs/gf256/kernels/composite_quotients.hpp"
-#include "rs/gf256/kernels/avx2/composite_kernels_avx2.hpp"
-#include "rs/gf256/kernels/gfni/composite_kernels_gfni.hpp"
+#include "rs/gf256/kernels/ssse3/composite_kernels_ssse3.hpp"
 #include "rs/gf256/field/composite_scalar_tables.hpp"
 #include "rs/gf256/field/gf16_tables.hpp"
 
@@ -537,49 +536,6 @@ constexpr CompositeKernels kSsse3Kernels{CpuLevel::ssse3,
                                          scalarCompositeQuotients,
                                          euclidByScaleAdds<scaleAdd>};
 
-// The AVX2 level shares the kernels whose work is one 16-byte group at a
-// time or too short for wider registers to pay.
-constexpr CompositeKernels avx2Kernels() {
-  CompositeKernels kernels = kSsse3Kernels;
-  kernels.level = CpuLevel::avx2;
-  kernels.compositeEvalGroups = avx2CompositeEvalGroups;
-  kernels.compositeEvalPair = avx2CompositeEvalPair;
-  kernels.compositeSyndromes = avx2CompositeSyndromes;
-  kernels.compositeWordSyndromes = avx2CompositeWordSyndromes;
-  kernels.compositePowerSums = avx2CompositePowerSums;
-  kernels.compositeZeroMasks = avx2CompositeZeroMasks;
-  kernels.compositeGeometricLanes = avx2CompositeGeometricLanes;
-  kernels.compositeBerlekampMasseyStep = avx2CompositeBerlekampMasseyStep;
-  kernels.compositeScaleAdd = avx2CompositeScaleAdd;
-  kernels.compositeEuclid = euclidByScaleAdds<avx2CompositeScaleAdd>;
-  kernels.compositeMulFactors = avx2CompositeMulFactors;
-  kernels.compositeBerlekampMasseyIterations = avx2CompositeBerlekampMasseyIterations;
-  kernels.compositeQuotients = avx2CompositeQuotients;
-  return kernels;
-}
-
 const CompositeKernels compositeKernelsSsse3 = kSsse3Kernels;
-const CompositeKernels compositeKernelsAvx2 = avx2Kernels();
-
-// The GFNI level runs the AVX2 kernels where it has no form of its own.
-constexpr CompositeKernels gfniKernels() {
-  CompositeKernels kernels = avx2Kernels();
-  kernels.level = CpuLevel::gfni;
-  kernels.compositeWordSyndromes = gfniCompositeWordSyndromes;
-  kernels.hornerPointGroups = compositeGroups(255);
-  kernels.dividedParity = 256;
-  kernels.wordSyndromeRoots = 255;
-  kernels.compositeEvalGroups = gfniCompositeEvalGroups;
-  kernels.compositeEvalPair = gfniCompositeEvalPair;
-  kernels.compositeQuotients = gfniCompositeQuotients;
-  kernels.compositeMulFactors = gfniCompositeMulFactors;
-  kernels.compositeBerlekampMasseyIterations = gfniCompositeBerlekampMasseyIterations;
-  kernels.compositeBerlekampMasseyStep = gfniCompositeBerlekampMasseyStep;
-  kernels.compositeScaleAdd = gfniCompositeScaleAdd;
-  kernels.compositeEuclid = gfniCompositeEuclid;
-  return kernels;
-}
-
-const CompositeKernels compositeKernelsGfni = gfniKernels();
 
 }  // namespace voks

@@ -1,0 +1,38 @@
+// The composite kernels of the GFNI level: the SSSE3 table with the AVX2
+// kernels that this level has no form of its own for, and its own.
+#include "rs/gf256/kernels/avx2/composite_kernels_avx2.hpp"
+#include "rs/gf256/kernels/composite_kernels.hpp"
+#include "rs/gf256/kernels/composite_quotients.hpp"
+#include "rs/gf256/kernels/gfni/composite_kernels_gfni.hpp"
+
+namespace voks {
+namespace {
+
+CompositeKernels gfniKernels() {
+  CompositeKernels kernels = compositeKernelsSsse3;
+  kernels.level = CpuLevel::gfni;
+  kernels.hornerPointGroups = compositeGroups(255);
+  kernels.dividedParity = 256;
+  kernels.wordSyndromeRoots = 255;
+  kernels.compositeSyndromes = avx2CompositeSyndromes;
+  kernels.compositePowerSums = avx2CompositePowerSums;
+  kernels.compositeZeroMasks = avx2CompositeZeroMasks;
+  kernels.compositeGeometricLanes = avx2CompositeGeometricLanes;
+  kernels.compositeWordSyndromes = gfniCompositeWordSyndromes;
+  kernels.compositeEvalGroups = gfniCompositeEvalGroups;
+  kernels.compositeEvalPair = gfniCompositeEvalPair;
+  kernels.compositeQuotients = gfniCompositeQuotients;
+  kernels.compositeMulFactors = gfniCompositeMulFactors;
+  kernels.compositeBerlekampMasseyIterations = gfniCompositeBerlekampMasseyIterations;
+  kernels.compositeBerlekampMasseyStep = gfniCompositeBerlekampMasseyStep;
+  kernels.compositeScaleAdd = gfniCompositeScaleAdd;
+  kernels.compositeEuclid = gfniCompositeEuclid;
+  return kernels;
+}
+
+}  // namespace
+
+// Copied from the SSSE3 table, which is a constant set before any copy.
+const CompositeKernels compositeKernelsGfni = gfniKernels();
+
+}  // namespace voks
