@@ -176,7 +176,7 @@ void BM_ErasureFactors(benchmark::State& state) {
   const CompositeKernels* k = kernelsOrSkip(state);
   if (k == nullptr) return;
   onFreshRows(state, 32,
-              [k](std::uint8_t* rows, const Workspace& w) { k->compositeMulFactors(rows, 3, 2, w.dst, 32); });
+              [k](std::uint8_t* rows, const Workspace& w) { k->compositeMulFactors[1](rows, 3, 2, w.dst, 32); });
 }
 
 constexpr auto kScalar = static_cast<std::int64_t>(CpuLevel::scalar);

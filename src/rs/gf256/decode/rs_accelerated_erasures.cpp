@@ -29,7 +29,7 @@ void rsAcceleratedMulErasureFactors(PolyGF_8u& p, const ErasureList& erasures, c
     std::array<std::uint8_t, 255> factors;
     for (std::int32_t i = 0; i < erasures.count; ++i)
       factors[static_cast<std::size_t>(i)] = rs.compositeExp[exponent(i)];
-    kernels.compositeMulFactors(p.coeffs, compositeGroups(parity + 1), 1, factors.data(), erasures.count);
+    kernels.compositeMulFactors[0](p.coeffs, compositeGroups(parity + 1), 1, factors.data(), erasures.count);
     p.degree = std::min(degree + erasures.count, parity);
     polyNormalise(p);
     return;
@@ -59,7 +59,7 @@ void rsAcceleratedErasureStart(std::uint8_t* rows, std::int32_t groups, const Po
   std::array<std::uint8_t, 255> factors;
   for (std::int32_t i = 0; i < erasures.count; ++i)
     factors[static_cast<std::size_t>(i)] = rs.compositeExp[erasures.exponents[static_cast<std::size_t>(i)]];
-  compositeKernels().compositeMulFactors(rows, groups, 2, factors.data(), erasures.count);
+  compositeKernels().compositeMulFactors[1](rows, groups, 2, factors.data(), erasures.count);
 }
 
 // s reaches degree p at most, so its p + 1 coefficients fill the row.

@@ -1,7 +1,7 @@
 // The Berlekamp-Massey iterations of each level (see
 // compositeBerlekampMasseyIterations in composite_kernels.hpp), and the
-// AVX2 level's products with the erasure factors, which share their
-// registers (compositeMulFactors).
+// AVX2 level's products of two rows with the erasure factors, which share
+// their registers (compositeMulFactors).
 // Declarations only, so that any file may include it.
 #pragma once
 

@@ -160,9 +160,11 @@ struct CompositeKernels {
   // := row (1 + factors[0] x) (1 + factors[1] x) ... for count factors,
   // coefficient i + 1 of each step being row[i + 1] + f row[i] with the old
   // values; what moves past a row's last group is dropped. 1 <= groups <=
-  // kCompositeFactorGroups. Any alignment.
-  void (*compositeMulFactors)(std::uint8_t* rows, std::int32_t groups, std::int32_t rowCount,
+  // kCompositeFactorGroups. Any alignment. Entry rowCount - 1 takes that
+  // many rows (a level may have a form of its own for one of them only).
+  using MulFactors = void (*)(std::uint8_t* rows, std::int32_t groups, std::int32_t rowCount,
                               const std::uint8_t* factors, std::int32_t count);
+  MulFactors compositeMulFactors[2];
 
   // dst[j] = numerators[j] factors[j] / denominators[j] for j < count, and
   // zero for the rest of the groups that count touches; false, with nothing

@@ -318,7 +318,7 @@ TEST_F(CompositeKernelsTest, MulFactorsMultipliesEachRowByEveryFactor) {
             block.put(offset, rows);
             Bytes expected = block.window();
             std::copy(product.begin(), product.end(), expected.begin() + static_cast<std::ptrdiff_t>(kGuard + offset));
-            kernels->compositeMulFactors(block.at(offset), groups, rowCount, factors.data(), count);
+            kernels->compositeMulFactors[rowCount - 1](block.at(offset), groups, rowCount, factors.data(), count);
             ASSERT_EQ(block.window(), expected);
           }
       }

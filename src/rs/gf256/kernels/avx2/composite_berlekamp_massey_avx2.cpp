@@ -54,17 +54,14 @@ VOKS_ITERATION_TARGET std::uint8_t productByte(Pair p, Index index) {
 
 namespace voks {
 
-// Two rows as Pairs; one row as the SSSE3 level has it.
-VOKS_ITERATION_TARGET void avx2CompositeMulFactors(std::uint8_t* rows, std::int32_t groups, std::int32_t rowCount,
+// Two rows as Pairs (the level's table takes one row from the SSSE3 level).
+VOKS_ITERATION_TARGET void avx2CompositeMulFactors(std::uint8_t* rows, std::int32_t groups, std::int32_t,
                                                    const std::uint8_t* factors, std::int32_t count) {
   using MulFactors = void (*)(std::uint8_t*, const std::uint8_t*, std::int32_t);
   static constexpr MulFactors kByGroups[] = {mulFactorPairs<1>, mulFactorPairs<2>, mulFactorPairs<3>,
                                              mulFactorPairs<4>, mulFactorPairs<5>};
   static_assert(std::size(kByGroups) == kCompositeFactorGroups);
-  if (rowCount == 2)
-    kByGroups[groups - 1](rows, factors, count);
-  else
-    compositeKernelsSsse3.compositeMulFactors(rows, groups, rowCount, factors, count);
+  kByGroups[groups - 1](rows, factors, count);
 }
 
 VOKS_ITERATION_TARGET void avx2CompositeBerlekampMasseyIterations(std::uint8_t* rows, std::int32_t groups,

@@ -23,7 +23,7 @@ CompositeKernels avx2Kernels() {
   kernels.compositeBerlekampMasseyStep = avx2CompositeBerlekampMasseyStep;
   kernels.compositeScaleAdd = avx2CompositeScaleAdd;
   kernels.compositeEuclid = euclidByScaleAdds<avx2CompositeScaleAdd>;
-  kernels.compositeMulFactors = avx2CompositeMulFactors;
+  kernels.compositeMulFactors[1] = avx2CompositeMulFactors;  // one row as the SSSE3 level has it
   kernels.compositeBerlekampMasseyIterations = avx2CompositeBerlekampMasseyIterations;
   kernels.compositeQuotients = avx2CompositeQuotients;
   return kernels;

@@ -22,7 +22,7 @@ CompositeKernels gfniKernels() {
   kernels.compositeEvalGroups = gfniCompositeEvalGroups;
   kernels.compositeEvalPair = gfniCompositeEvalPair;
   kernels.compositeQuotients = gfniCompositeQuotients;
-  kernels.compositeMulFactors = gfniCompositeMulFactors;
+  kernels.compositeMulFactors[0] = kernels.compositeMulFactors[1] = gfniCompositeMulFactors;
   kernels.compositeBerlekampMasseyIterations = gfniCompositeBerlekampMasseyIterations;
   kernels.compositeBerlekampMasseyStep = gfniCompositeBerlekampMasseyStep;
   kernels.compositeScaleAdd = gfniCompositeScaleAdd;

@@ -206,7 +206,7 @@ const CompositeKernels compositeKernelsScalar{CpuLevel::scalar,
                                               mulLinear,
                                               mulQuadratic,
                                               scalarCompositeBerlekampMasseyIterations,
-                                              mulFactors,
+                                              {mulFactors, mulFactors},
                                               scalarCompositeQuotients,
                                               euclidByScaleAdds<scaleAdd>};
 

@@ -532,7 +532,7 @@ constexpr CompositeKernels kSsse3Kernels{CpuLevel::ssse3,
                                          mulLinear,
                                          mulQuadratic,
                                          ssse3CompositeBerlekampMasseyIterations,
-                                         mulFactors,
+                                         {mulFactors, mulFactors},
                                          scalarCompositeQuotients,
                                          euclidByScaleAdds<scaleAdd>};
 
