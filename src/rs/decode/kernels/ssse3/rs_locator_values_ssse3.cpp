@@ -5,8 +5,6 @@
 // product.
 #include "rs/decode/kernels/ssse3/rs_vector_kernels.hpp"
 
-#if VOKS_HAVE_SSSE3_KERNELS
-
 #include <cstring>
 
 #include "rs/decode/kernels/ssse3/rs_lane_multiply_ssse3.hpp"
@@ -64,5 +62,3 @@ VOKS_SSSE3 void rsLocatorValuesSsse3(std::uint8_t* values, const std::uint8_t* c
 }
 
 }  // namespace voks
-
-#endif

@@ -3,8 +3,6 @@
 // 16 powers at once, a multiplication by the lane-uniform constant X^16.
 #include "rs/decode/kernels/ssse3/rs_vector_kernels.hpp"
 
-#if VOKS_HAVE_SSSE3_KERNELS
-
 #include <cstring>
 
 #include "rs/decode/kernels/ssse3/rs_nibble_multiply_ssse3.hpp"
@@ -57,5 +55,3 @@ VOKS_SSSE3 void rsAccumulatePowerSumsSsse3(std::uint8_t* values, std::int32_t co
 }
 
 }  // namespace voks
-
-#endif

@@ -6,8 +6,6 @@
 // chain from one step to the next.
 #include "rs/decode/kernels/ssse3/rs_vector_kernels.hpp"
 
-#if VOKS_HAVE_SSSE3_KERNELS
-
 #include <cstring>
 
 #include "rs/decode/kernels/ssse3/rs_lane_multiply_ssse3.hpp"
@@ -66,5 +64,3 @@ VOKS_SSSE3 void rsComputeSyndromesLanesSsse3(std::uint8_t* syndromes, const std:
 }
 
 }  // namespace voks
-
-#endif

@@ -8,8 +8,6 @@
 // overlap.
 #include "rs/decode/kernels/ssse3/rs_vector_kernels.hpp"
 
-#if VOKS_HAVE_SSSE3_KERNELS
-
 #include <array>
 #include <cstring>
 
@@ -95,5 +93,3 @@ VOKS_SSSE3 void rsComputeSyndromesSsse3(std::uint8_t* syndromes, const std::uint
 }
 
 }  // namespace voks
-
-#endif

@@ -1,5 +1,5 @@
 // The 16-byte vector twins of the syndrome and power-sum kernels, for CPUs
-// with SSSE3 (x86 only; elsewhere VOKS_HAVE_SSSE3_KERNELS is 0).
+// with SSSE3.
 //
 // Both multiply 16 field elements at once by one constant with two 16-entry
 // tables (the constant's products with the low and the high nibble, looked
@@ -13,15 +13,8 @@
 #include "rs/decode/rs_log_domain.hpp"
 #include "rs/decode/rs_power_sums.hpp"
 
-#if defined(__x86_64__) || defined(__i386__)
-#define VOKS_HAVE_SSSE3_KERNELS 1
-#else
-#define VOKS_HAVE_SSSE3_KERNELS 0
-#endif
-
 namespace voks {
 
-#if VOKS_HAVE_SSSE3_KERNELS
 // Horner's rule over the word in 16-byte blocks, one lane-uniform
 // multiplier r^16 per root, then the 16 lanes folded into the syndrome.
 void rsComputeSyndromesSsse3(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n,
@@ -44,6 +37,5 @@ void rsLocatorValuesSsse3(std::uint8_t* values, const std::uint8_t* coeffs, std:
 // Every term as 16 consecutive powers at once, advanced by X^16 per block.
 void rsAccumulatePowerSumsSsse3(std::uint8_t* values, std::int32_t count, PowerSumTerms& terms,
                                 const GFContext_8u& gf);
-#endif
 
 }  // namespace voks
