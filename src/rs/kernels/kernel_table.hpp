@@ -1,5 +1,5 @@
 // The kernels of each CPU level in one table, and the one place that picks
-// the table of a level.
+// the table of a level (kernelTableAt).
 //
 // A level's table is defined in its own file (kernel_table_<level>.cpp) and
 // holds every kernel that the level runs: its GF(256) kernels on composite
@@ -51,15 +51,29 @@ extern const KernelTable kernelTableAvx2;
 extern const KernelTable kernelTableGfni;
 
 // The table of a level (supported or not: calling its kernels needs
-// support).
-const KernelTable& kernelTableAt(CpuLevel level);
+// support): the one choice of the kernels' level. Adding a level adds its
+// line here. Inline, so that a call that has the level at hand jumps
+// straight to the kernel.
+inline const KernelTable& kernelTableAt(CpuLevel level) {
+  switch (level) {
+    case CpuLevel::gfni:
+      return kernelTableGfni;
+    case CpuLevel::avx2:
+      return kernelTableAvx2;
+    case CpuLevel::ssse3:
+      return kernelTableSsse3;
+    case CpuLevel::scalar:
+      break;
+  }
+  return kernelTableScalar;
+}
 
 // The table of cpuLevelInUse(), picked once.
 const KernelTable& kernelTable();
 
 // The division of a code of p parity symbols, 1 <= p <= 254.
 inline CompositeParityKernel compositeParityKernel(const KernelTable& table, std::int32_t p) {
-  return table.compositeParity[static_cast<std::size_t>((p + 15) / 16 - 1)];
+  return table.compositeParity[(static_cast<std::size_t>(p) + 15) / 16 - 1];
 }
 
 }  // namespace voks
