@@ -7,6 +7,12 @@
 
 namespace voks {
 
+struct CompositeKernels;
+
+// The table lower (the SSSE3 level's) with the kernels that the AVX2 level
+// has in a wider form in their places.
+CompositeKernels avx2KernelsOver(const CompositeKernels& lower);
+
 // As the SSSE3 kernels, with two 16-byte groups in each 256-bit register.
 void avx2CompositeEvalGroups(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
                              const std::uint8_t* points, std::int32_t groups);

@@ -8,10 +8,9 @@
 #include "rs/gf256/kernels/composite_quotients.hpp"
 
 namespace voks {
-namespace {
 
-CompositeKernels avx2Kernels() {
-  CompositeKernels kernels = compositeKernelsSsse3;
+CompositeKernels avx2KernelsOver(const CompositeKernels& lower) {
+  CompositeKernels kernels = lower;
   kernels.level = CpuLevel::avx2;
   kernels.compositeEvalGroups = avx2CompositeEvalGroups;
   kernels.compositeEvalPair = avx2CompositeEvalPair;
@@ -29,9 +28,7 @@ CompositeKernels avx2Kernels() {
   return kernels;
 }
 
-}  // namespace
-
 // Copied from the SSSE3 table, which is a constant set before any copy.
-const CompositeKernels compositeKernelsAvx2 = avx2Kernels();
+const CompositeKernels compositeKernelsAvx2 = avx2KernelsOver(compositeKernelsSsse3);
 
 }  // namespace voks

@@ -1,5 +1,5 @@
-// The composite kernels of the GFNI level: the SSSE3 table with the AVX2
-// kernels that this level has no form of its own for, and its own.
+// The composite kernels of the GFNI level: the AVX2 table with the kernels
+// that this level has in a form of its own.
 #include "rs/gf256/kernels/avx2/composite_kernels_avx2.hpp"
 #include "rs/gf256/kernels/composite_kernels.hpp"
 #include "rs/gf256/kernels/composite_quotients.hpp"
@@ -9,15 +9,11 @@ namespace voks {
 namespace {
 
 CompositeKernels gfniKernels() {
-  CompositeKernels kernels = compositeKernelsSsse3;
+  CompositeKernels kernels = avx2KernelsOver(compositeKernelsSsse3);
   kernels.level = CpuLevel::gfni;
   kernels.hornerPointGroups = compositeGroups(255);
   kernels.dividedParity = 256;
   kernels.wordSyndromeRoots = 255;
-  kernels.compositeSyndromes = avx2CompositeSyndromes;
-  kernels.compositePowerSums = avx2CompositePowerSums;
-  kernels.compositeZeroMasks = avx2CompositeZeroMasks;
-  kernels.compositeGeometricLanes = avx2CompositeGeometricLanes;
   kernels.compositeWordSyndromes = gfniCompositeWordSyndromes;
   kernels.compositeEvalGroups = gfniCompositeEvalGroups;
   kernels.compositeEvalPair = gfniCompositeEvalPair;
@@ -32,7 +28,8 @@ CompositeKernels gfniKernels() {
 
 }  // namespace
 
-// Copied from the SSSE3 table, which is a constant set before any copy.
+// Built on the SSSE3 table, which is a constant set before any copy (the
+// AVX2 table is itself a copy, so it is not copied here).
 const CompositeKernels compositeKernelsGfni = gfniKernels();
 
 }  // namespace voks
