@@ -1,5 +1,6 @@
-// The byte-wise pipeline's kernels at each CPU level (the level itself is
-// chosen in frame/cpu_level).
+// The byte-wise pipeline's kernels at each CPU level (the level is chosen
+// in frame/cpu_level, each level's kernels listed in its kernel table,
+// rs/kernels/kernel_table.hpp).
 //
 // Every level computes exactly the same bytes as the scalar one, in the
 // representation of the field whose tables it is given; a level only

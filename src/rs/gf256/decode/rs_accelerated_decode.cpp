@@ -27,8 +27,8 @@
 //
 // From the kernels' dividedParity on (many parity symbols, at the levels
 // whose products are table look-ups) the word is first divided by the
-// generator g with the encoder's kernels: the remainder is the parity of
-// its first k bytes plus its last p bytes, zero exactly for a codeword.
+// generator g with the level's division kernel: the remainder is the parity
+// of its first k bytes plus its last p bytes, zero exactly for a codeword.
 // Otherwise g vanishes at every root, so the syndromes are the remainder's
 // values there, p coefficients instead of n. Either polynomial is read as it lies,
 // highest power first and in the field's bytes.
