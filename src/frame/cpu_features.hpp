@@ -24,7 +24,7 @@ class CpuFeatures {
   };
 
   constexpr CpuFeatures() = default;
-  constexpr CpuFeatures(std::uint32_t features) : bits_(features) {}  // NOLINT: a set of Feature values
+  constexpr CpuFeatures(std::uint32_t features) : bits_(features) {}  // from Feature values joined by |, implicitly
 
   constexpr bool includes(CpuFeatures other) const { return (bits_ & other.bits_) == other.bits_; }
   constexpr CpuFeatures operator&(CpuFeatures other) const { return bits_ & other.bits_; }

@@ -1,7 +1,5 @@
 // The scalar level: the portable twins of every vector kernel.
-#include "rs/decode/rs_locator_values.hpp"
-#include "rs/decode/rs_power_sums.hpp"
-#include "rs/decode/rs_syndromes.hpp"
+#include "rs/decode/kernels/scalar/rs_scalar_kernels.hpp"
 #include "rs/kernels/kernel_table.hpp"
 #include "rs/kernels/rs_parity_register.hpp"
 

@@ -14,7 +14,7 @@
 
 #include "gf/gf_context.hpp"
 #include "frame/cpu_level.hpp"
-#include "rs/decode/rs_locator_values.hpp"
+#include "rs/decode/kernels/scalar/rs_scalar_kernels.hpp"
 #include "rs/decode/kernels/rs_pipeline_kernels.hpp"
 #include "rs/decode/rs_power_sums.hpp"
 #include "rs/decode/rs_syndromes.hpp"

@@ -1,4 +1,4 @@
-#include "rs/decode/rs_locator_values.hpp"
+#include "rs/decode/kernels/scalar/rs_scalar_kernels.hpp"
 
 #include "rs/decode/rs_horner_points.hpp"
 
