@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "rs/decode/rs_horner_points.hpp"
-#include "rs/decode/rs_pipeline_kernels.hpp"
+#include "rs/decode/kernels/rs_pipeline_kernels.hpp"
 #include "rs/decode/rs_power_sums.hpp"
 
 namespace voks {

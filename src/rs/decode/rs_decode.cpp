@@ -5,7 +5,7 @@
 #include "rs/decode/rs_decode_context.hpp"
 #include "rs/decode/rs_erasure_list.hpp"
 #include "rs/decode/rs_pipeline.hpp"
-#include "rs/gf256/rs_accelerated_decode.hpp"
+#include "rs/gf256/decode/rs_accelerated_decode.hpp"
 #include "rs/rs_code_parameters.hpp"
 
 namespace voks {

@@ -7,8 +7,8 @@
 #include "frame/context_id.hpp"
 #include "rs/decode/rs_decode_sizes.hpp"
 #include "rs/decode/rs_pipeline_logs.hpp"
-#include "rs/gf256/gf256_catalog.hpp"
-#include "rs/gf256/gf256_decoder_tables.hpp"
+#include "rs/gf256/field/gf256_catalog.hpp"
+#include "rs/gf256/field/gf256_decoder_tables.hpp"
 #include "rs/rs_code_parameters.hpp"
 
 namespace voks {

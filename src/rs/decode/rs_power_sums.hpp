@@ -33,8 +33,4 @@ bool rsPowerSumsOnVectors(std::int32_t count, std::size_t terms);
 // level of the CPU.
 void rsAccumulatePowerSums(std::uint8_t* values, std::int32_t count, PowerSumTerms& terms, const GFContext_8u& gf);
 
-// The scalar level of the same, the twin of every vector level.
-void rsAccumulatePowerSumsScalar(std::uint8_t* values, std::int32_t count, PowerSumTerms& terms,
-                                 const GFContext_8u& gf);
-
 }  // namespace voks

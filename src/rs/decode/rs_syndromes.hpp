@@ -20,9 +20,4 @@ void rsComputeSyndromes(std::uint8_t* syndromes, const std::uint8_t* word, std::
 void rsComputeSyndromes(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n, const std::uint8_t* roots,
                         std::int32_t parity, const GFContext_8u& gf, const LogDomain& logs);
 
-// The scalar level of the same, the twin of every vector level.
-void rsComputeSyndromesScalar(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n,
-                              const std::uint8_t* roots, std::int32_t parity, const GFContext_8u& gf,
-                              const LogDomain& logs);
-
 }  // namespace voks

@@ -5,9 +5,9 @@
 #include "frame/context_id.hpp"
 #include "frame/cpu_level.hpp"
 #include "rs/encode/rs_encode_context.hpp"
-#include "rs/encode/rs_parity_register.hpp"
-#include "rs/gf256/gf256_catalog.hpp"
-#include "rs/gf256/rs_accelerated_encode.hpp"
+#include "rs/kernels/rs_parity_register.hpp"
+#include "rs/gf256/field/gf256_catalog.hpp"
+#include "rs/gf256/kernels/rs_accelerated_parity.hpp"
 #include "rs/rs_code_parameters.hpp"
 
 namespace voks {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "rs/decode/rs_decode_context.hpp"
-#include "rs/gf256/composite_arithmetic.hpp"
-#include "rs/gf256/gf256_catalog.hpp"
+#include "rs/gf256/field/composite_arithmetic.hpp"
+#include "rs/gf256/field/gf256_catalog.hpp"
 #include "rs/rs_code.hpp"
 #include "support/fields.hpp"
 #include "voks.h"

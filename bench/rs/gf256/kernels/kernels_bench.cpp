@@ -1,0 +1,197 @@
+// The hot composite kernels at every level this CPU runs: evaluation of a
+// 255-coefficient word at one and at two groups of 16 points, the 32
+// syndromes of a (255, 223) word by blocks, a locator of degree 16 at all
+// 256 powers of beta (a Chien search) by one call per group and by one call
+// for all groups, a 256-byte scale-and-add (the solvers' inner step), the
+// 32 Berlekamp-Massey iterations of a (255, 223) word with 16 errors and the
+// 32 erasure factors that start the iterations of a word with 32 erasures.
+// Bytes processed count coefficients or source bytes; the iterations and
+// the factors count items.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "rs/gf256/field/composite_arithmetic.hpp"
+#include "rs/gf256/kernels/composite_kernels.hpp"
+
+namespace {
+
+using voks::CompositeKernels;
+using voks::CpuLevel;
+
+struct alignas(16) Workspace {
+  std::uint8_t coeffs[256];
+  alignas(16) std::uint8_t points[256];
+  alignas(16) std::uint8_t forms[1024];
+  alignas(16) std::uint8_t word[256] = {};
+  alignas(16) std::uint8_t blockMultipliers[32];
+  std::uint8_t values[32];
+  std::uint8_t dst[256];
+  std::uint8_t src[256];
+  Workspace() {
+    std::mt19937 rng(7);
+    for (auto* area : {coeffs, dst, src})
+      for (std::size_t i = 0; i < 256; ++i) area[i] = static_cast<std::uint8_t>(rng());
+    for (auto& p : points) p = static_cast<std::uint8_t>(rng());
+    voks::compositeKernelsAt(CpuLevel::scalar).compositeMultiplierForm(forms, points, 256);
+    for (std::size_t i = 0; i < 255; ++i) word[i] = coeffs[i];
+    for (std::size_t j = 0; j < 32; ++j) {
+      std::uint8_t power = 1;
+      for (int e = 0; e < 16; ++e) power = voks::compositeMul(power, points[j]);
+      blockMultipliers[j] = power;
+    }
+  }
+};
+
+const CompositeKernels* kernelsOrSkip(benchmark::State& state) {
+  const auto level = static_cast<CpuLevel>(state.range(0));
+  if (!voks::cpuSupports(level)) {
+    state.SkipWithError("this CPU does not run the level");
+    return nullptr;
+  }
+  state.SetLabel(voks::cpuLevelName(level));
+  return &voks::compositeKernelsAt(level);
+}
+
+constexpr std::int32_t kWord = 255;
+
+void BM_Eval16(benchmark::State& state) {
+  const CompositeKernels* k = kernelsOrSkip(state);
+  if (k == nullptr) return;
+  Workspace w;
+  for (auto _ : state) {
+    k->compositeEval16(w.values, w.coeffs, kWord, w.points);
+    benchmark::DoNotOptimize(w.values);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kWord);
+}
+
+void BM_EvalTwoGroups(benchmark::State& state) {
+  const CompositeKernels* k = kernelsOrSkip(state);
+  if (k == nullptr) return;
+  Workspace w;
+  for (auto _ : state) {
+    k->compositeEvalGroups(w.values, w.coeffs, kWord, w.points, 2);
+    benchmark::DoNotOptimize(w.values);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kWord);
+}
+
+void BM_Eval16Twice(benchmark::State& state) {
+  const CompositeKernels* k = kernelsOrSkip(state);
+  if (k == nullptr) return;
+  Workspace w;
+  for (auto _ : state) {
+    k->compositeEval16(w.values, w.coeffs, kWord, w.points);
+    k->compositeEval16(w.values + 16, w.coeffs, kWord, w.points + 16);
+    benchmark::DoNotOptimize(w.values);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kWord);
+}
+
+// The 32 syndromes of a (255, 223) word.
+void BM_Syndromes(benchmark::State& state) {
+  const CompositeKernels* k = kernelsOrSkip(state);
+  if (k == nullptr) return;
+  Workspace w;
+  for (auto _ : state) {
+    k->compositeSyndromes(w.values, w.word, kWord, w.blockMultipliers, w.forms, 32);
+    benchmark::DoNotOptimize(w.values);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kWord);
+}
+
+constexpr std::int32_t kLocator = 17;
+
+void BM_ChienBy16(benchmark::State& state) {
+  const CompositeKernels* k = kernelsOrSkip(state);
+  if (k == nullptr) return;
+  Workspace w;
+  for (auto _ : state) {
+    for (int g = 0; g < 16; ++g) k->compositeEval16(w.dst + 16 * g, w.coeffs, kLocator, w.points + 16 * g);
+    benchmark::DoNotOptimize(w.dst);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kLocator);
+}
+
+void BM_ChienAllGroups(benchmark::State& state) {
+  const CompositeKernels* k = kernelsOrSkip(state);
+  if (k == nullptr) return;
+  Workspace w;
+  for (auto _ : state) {
+    k->compositeEvalGroups(w.dst, w.coeffs, kLocator, w.points, 16);
+    benchmark::DoNotOptimize(w.dst);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kLocator);
+}
+
+void BM_ScaleAdd(benchmark::State& state) {
+  const CompositeKernels* k = kernelsOrSkip(state);
+  if (k == nullptr) return;
+  Workspace w;
+  for (auto _ : state) {
+    k->compositeScaleAdd(w.dst, w.src, 256, 0x5B);
+    benchmark::DoNotOptimize(w.dst);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * 256);
+}
+
+// One call per benchmark iteration on 128 bytes of rows, copied afresh each
+// time; items count the steps of a call.
+template <typename Call>
+void onFreshRows(benchmark::State& state, std::int64_t steps, Call call) {
+  Workspace w;
+  std::uint8_t rows[128];
+  for (auto _ : state) {
+    std::copy(w.src, w.src + sizeof rows, rows);
+    call(rows, w);
+    benchmark::DoNotOptimize(rows);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * steps);
+}
+
+// Random rows: their discrepancies are random and almost never zero, and
+// the length changes at every other iteration, as with 16 errors.
+void BM_BerlekampMasseyIterations(benchmark::State& state) {
+  const CompositeKernels* k = kernelsOrSkip(state);
+  if (k == nullptr) return;
+  onFreshRows(state, 32, [k](std::uint8_t* rows, const Workspace&) {
+    k->compositeBerlekampMasseyIterations(rows, 2, 0, 32);
+  });
+}
+
+// Two rows of three groups, 32 factors.
+void BM_ErasureFactors(benchmark::State& state) {
+  const CompositeKernels* k = kernelsOrSkip(state);
+  if (k == nullptr) return;
+  onFreshRows(state, 32,
+              [k](std::uint8_t* rows, const Workspace& w) { k->compositeMulFactors[1](rows, 3, 2, w.dst, 32); });
+}
+
+constexpr auto kScalar = static_cast<std::int64_t>(CpuLevel::scalar);
+constexpr auto kSsse3 = static_cast<std::int64_t>(CpuLevel::ssse3);
+constexpr auto kAvx2 = static_cast<std::int64_t>(CpuLevel::avx2);
+constexpr auto kGfni = static_cast<std::int64_t>(CpuLevel::gfni);
+
+BENCHMARK(BM_Eval16)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2)->Arg(kGfni);
+BENCHMARK(BM_EvalTwoGroups)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2)->Arg(kGfni);
+BENCHMARK(BM_Eval16Twice)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2)->Arg(kGfni);
+BENCHMARK(BM_Syndromes)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2)->Arg(kGfni);
+BENCHMARK(BM_ChienBy16)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2)->Arg(kGfni);
+BENCHMARK(BM_ChienAllGroups)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2)->Arg(kGfni);
+BENCHMARK(BM_ScaleAdd)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2)->Arg(kGfni);
+BENCHMARK(BM_BerlekampMasseyIterations)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2)->Arg(kGfni);
+BENCHMARK(BM_ErasureFactors)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2)->Arg(kGfni);
+
+}  // namespace
