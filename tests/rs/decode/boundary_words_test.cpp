@@ -86,7 +86,8 @@ TEST(BoundaryWords, FailsWhenALocatorRootLiesJustPastAShortenedCode) {
     Code fullCode(gf, full, full - c.p, c.firstRoot);
     Code shortened(gf, c.n, c.n - c.p, c.firstRoot);
     Bytes message(static_cast<std::size_t>(full - c.p), 0);
-    for (int i = full - 1 - c.n; i < full - c.p; ++i) message[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(1 + i % full);
+    for (int i = full - 1 - c.n; i < full - c.p; ++i)
+      message[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(1 + i % full);
     const Bytes codeword = fullCode.encode(message);
     const Bytes tail(codeword.end() - c.n, codeword.end());
     const Bytes sent = shortened.encode(Bytes(tail.begin(), tail.end() - c.p));
