@@ -13,7 +13,7 @@
 #include <random>
 #include <vector>
 
-#include "composite_reference.hpp"
+#include "rs/gf256/composite_reference.hpp"
 #include "rs/gf256/decode/rs_accelerated_erasures.hpp"
 #include "rs/rs_code.hpp"
 #include "support/fields.hpp"
