@@ -20,7 +20,7 @@
 #include "rs/gf256/composite_scalar_tables.hpp"
 #include "rs/gf256/gf16_tables.hpp"
 
-#define VOKS_TARGET_SSSE3 [[gnu::target("ssse3")]]
+#include "rs/gf256/composite_partial_groups.hpp"
 
 namespace voks {
 namespace {
@@ -396,15 +396,6 @@ VOKS_TARGET_SSSE3 void syndromes(std::uint8_t* dst, const std::uint8_t* received
 // moved up keeps those weights on lanes 8 .. 15, and so on with z^4, z^2 and
 // z, leaving R(z) in lane 15. Up to four roots per pass over the word.
 
-// The first head (1 .. 15) bytes of the word at the top of a block: read in
-// one load that stays inside a word of a block or more.
-VOKS_TARGET_SSSE3 Vec wordHead(const std::uint8_t* word, std::int32_t n, std::int32_t head) {
-  if (n >= 16) return lookUp(loadAnywhere(word), loadAnywhere(compositeHeadShuffle.data() + head));
-  alignas(16) std::uint8_t first[16] = {};
-  std::memcpy(first + 16 - head, word, static_cast<std::size_t>(head));
-  return loadAligned(first);
-}
-
 VOKS_TARGET_SSSE3 Vec applyImages(const NibbleImages& map, Vec v) {
   return _mm_xor_si128(lookUp(map.low, lowNibbles(v)), lookUp(map.high, highNibbles(v)));
 }
@@ -426,7 +417,7 @@ VOKS_TARGET_SSSE3 void wordSyndromesPass(std::uint8_t* values, const std::uint8_
     sums[r] = _mm_setzero_si128();
   }
   const std::int32_t head = n % 16;
-  if (head != 0) addWordBlock(sums, step, phi, wordHead(word, n, head));
+  if (head != 0) addWordBlock(sums, step, phi, headBlock(word, n, head));
   for (std::int32_t i = head; i < n; i += 16) addWordBlock(sums, step, phi, loadAnywhere(word + i));
   for (int r = 0; r < Roots; ++r) {
     Vec v = sums[r];

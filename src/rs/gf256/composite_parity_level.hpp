@@ -13,6 +13,7 @@
 #include <cstring>
 #include <utility>
 
+#include "rs/gf256/composite_partial_groups.hpp"
 #include "rs/gf256/composite_parity.hpp"
 #include "rs/gf256/composite_scalar_tables.hpp"
 
@@ -35,16 +36,6 @@ struct NibbleImages {
 NibbleImages imagesAt(const std::uint8_t* images) { return {load(images), load(images + 16)}; }
 Vec apply(const NibbleImages& map, Vec v) {
   return _mm_xor_si128(_mm_shuffle_epi8(map.low, lowNibbles(v)), _mm_shuffle_epi8(map.high, highNibbles(v)));
-}
-
-// The first head (1 .. 15) message bytes at the top of a block, zeros
-// below. A message of a block or more is read in one load that stays
-// inside it; the shuffle then needs no store to forward.
-Vec headBlock(const std::uint8_t* message, std::int32_t k, std::int32_t head) {
-  if (k >= 16) return _mm_shuffle_epi8(loadAnywhere(message), loadAnywhere(compositeHeadShuffle.data() + head));
-  alignas(16) std::uint8_t first[16] = {};
-  std::memcpy(first + 16 - head, message, static_cast<std::size_t>(head));
-  return load(first);
 }
 
 // The V chunks of the remainder, back in the field's bytes: the whole

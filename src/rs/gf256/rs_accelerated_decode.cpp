@@ -42,6 +42,7 @@
 #include "rs/decode/rs_syndromes.hpp"
 #include "rs/gf256/composite_kernels.hpp"
 #include "rs/gf256/gf256_decoder_tables.hpp"
+#include "rs/gf256/gf256_exponents.hpp"
 #include "rs/gf256/rs_accelerated_encode.hpp"
 #include "rs/gf256/rs_accelerated_erasures.hpp"
 #include "rs/gf256/rs_accelerated_berlekamp_massey.hpp"
@@ -56,8 +57,6 @@ namespace {
 // time, by composite logarithms, than with the fixed costs of the 16-lane
 // kernel.
 constexpr std::int32_t kFewForneyProducts = 24;
-
-std::uint32_t mod255(std::uint32_t e) { return e >= 255u ? e - 255u : e; }  // e < 510
 
 // A field context over the composite tables of the decoder's row.
 GFContext_8u compositeField(const RSDecodeContext_8u& rs) {

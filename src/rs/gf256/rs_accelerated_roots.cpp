@@ -25,11 +25,10 @@
 
 #include "rs/gf256/composite_cubic.hpp"
 #include "rs/gf256/composite_quadratic.hpp"
+#include "rs/gf256/gf256_exponents.hpp"
 
 namespace voks {
 namespace {
-
-std::uint32_t mod255(std::uint32_t e) { return e >= 255u ? e - 255u : e; }  // e < 510
 
 // Products, quotients and roots of composite bytes by the row's logarithms.
 // The solvers below keep the logarithms of the non-zero values they reuse,
