@@ -10,9 +10,10 @@
 //
 // On a long word at a few roots the block form of the AVX2 kernel serves
 // the word syndromes better (two roots per register, but a sixteenth of the
-// steps), also in the product field: each root's z^16 multiplies its
-// half's sums, and z^8, z^4, z^2 and z of the same chain of squares weigh
-// the lanes at the end.
+// steps), also in the product field, two blocks a step: each root's z^32
+// multiplies its half's sums, to which the first block times z^16 and the
+// second block are added; z^8, z^4, z^2 and z of the same chain of squares
+// weigh the lanes at the end.
 //
 // Every function carries the avx2,gfni target attribute instead of the file
 // being compiled for it (see composite_kernels_avx2.cpp).
