@@ -25,8 +25,8 @@ TEST(CpuLevel, TheLevelInUseIsTheBestAllowed) {
 TEST(CpuLevel, EachLevelHasItsOwnKernels) {
   EXPECT_TRUE(voks::cpuSupports(CpuLevel::scalar));
   for (const CpuLevel level : voks::kCpuLevels) EXPECT_EQ(voks::compositeKernelsAt(level).level, level);
-  EXPECT_NE(voks::compositeKernelsAt(CpuLevel::scalar).compositeEval16,
-            voks::compositeKernelsAt(CpuLevel::ssse3).compositeEval16);
+  EXPECT_NE(voks::compositeKernelsAt(CpuLevel::scalar).compositeEvalGroups,
+            voks::compositeKernelsAt(CpuLevel::ssse3).compositeEvalGroups);
   EXPECT_NE(voks::compositeKernelsAt(CpuLevel::ssse3).compositeSyndromes,
             voks::compositeKernelsAt(CpuLevel::avx2).compositeSyndromes);
 }

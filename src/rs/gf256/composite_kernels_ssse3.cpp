@@ -195,11 +195,6 @@ VOKS_TARGET_SSSE3 void evalPass(std::uint8_t* dst, const std::uint8_t* coeffs, s
   for (int g = 0; g < Groups; ++g) storeAccumulator(dst + 16 * g, acc[g]);
 }
 
-VOKS_TARGET_SSSE3 void eval16(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
-                              const std::uint8_t* points) {
-  evalPass<1>(dst, coeffs, count, points, loadEvalTables());
-}
-
 // Four groups per pass, then two, then one.
 VOKS_TARGET_SSSE3 void evalGroups(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
                                   const std::uint8_t* points, std::int32_t groups) {
@@ -259,13 +254,6 @@ VOKS_TARGET_SSSE3 void scaleAddByTables(std::uint8_t* dst, const std::uint8_t* s
 
 VOKS_TARGET_SSSE3 void scaleAdd(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count, std::uint8_t c) {
   scaleAddByTables(dst, src, count, scalarTablesOf(c));
-}
-
-VOKS_TARGET_SSSE3 void polyMul(std::uint8_t* dst, const std::uint8_t* a, std::int32_t la, const std::uint8_t* b,
-                               std::int32_t lb) {
-  std::memset(dst, 0, groupBytes(la + lb - 1));
-  for (std::int32_t j = 0; j < lb; ++j)
-    if (b[j] != 0) scaleAddByTables(dst + j, a, la, scalarTablesOf(b[j]));
 }
 
 // Each group is combined with itself moved up one byte, the lowest byte
@@ -510,7 +498,6 @@ constexpr CompositeKernels kSsse3Kernels{CpuLevel::ssse3,
                                          kTableProductWordSyndromeRoots,
                                          convert,
                                          multiplierForm,
-                                         eval16,
                                          evalGroups,
                                          evalPair,
                                          syndromes,
@@ -520,7 +507,6 @@ constexpr CompositeKernels kSsse3Kernels{CpuLevel::ssse3,
                                          geometricLanes,
                                          berlekampMasseyStep,
                                          scaleAdd,
-                                         polyMul,
                                          mulLinear,
                                          mulQuadratic,
                                          ssse3CompositeBerlekampMasseyIterations,
