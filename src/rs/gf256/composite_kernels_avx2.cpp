@@ -461,9 +461,6 @@ VOKS_TARGET_AVX2 Wide products(Wide a, Wide b, const WideEvalTables& t) {
   return valuesOf(acc);
 }
 
-// Two groups at a time, or one in the low half.
-VOKS_TARGET_AVX2 Wide loadGroups(const std::uint8_t* p, bool pair) { return pair ? loadWide(p) : loadGroup(p); }
-
 }  // namespace
 
 // Four groups per pass, then two, then a last odd one.
@@ -605,11 +602,8 @@ VOKS_TARGET_AVX2 void avx2CompositeSyndromes(std::uint8_t* dst, const std::uint8
 VOKS_TARGET_AVX2 bool avx2CompositeQuotients(std::uint8_t* dst, const std::uint8_t* numerators,
                                              const std::uint8_t* denominators, const std::uint8_t* factors,
                                              std::int32_t count) {
+  if (anyZeroByte(denominators, count)) return false;
   const std::int32_t bytes = 16 * compositeGroups(count);
-  for (std::int32_t i = 0; i < bytes && i < count; i += 32) {
-    const Wide zeros = _mm256_cmpeq_epi8(loadGroups(denominators + i, i + 32 <= bytes), _mm256_setzero_si256());
-    if (_mm256_movemask_epi8(_mm256_and_si256(zeros, liveLanes(count - i))) != 0) return false;
-  }
   const WideEvalTables t = loadWideEvalTables();
   for (std::int32_t i = 0; i < bytes; i += 32) {
     const bool pair = i + 32 <= bytes;

@@ -141,12 +141,6 @@ VOKS_TARGET_GFNI Wide evalPairAt(const std::uint8_t* a, const std::uint8_t* b, s
   return values;
 }
 
-// Two groups at a time, or one in the low half.
-VOKS_TARGET_GFNI Wide loadGroups(const std::uint8_t* p, bool pair) {
-  return pair ? _mm256_loadu_si256(reinterpret_cast<const Wide*>(p))
-              : _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const Half*>(p)));
-}
-
 
 }  // namespace
 
@@ -194,11 +188,8 @@ VOKS_TARGET_GFNI void gfniCompositeEvalPair(std::uint8_t* dstA, const std::uint8
 VOKS_TARGET_GFNI bool gfniCompositeQuotients(std::uint8_t* dst, const std::uint8_t* numerators,
                                              const std::uint8_t* denominators, const std::uint8_t* factors,
                                              std::int32_t count) {
+  if (anyZeroByte(denominators, count)) return false;
   const std::int32_t bytes = 16 * compositeGroups(count);
-  for (std::int32_t i = 0; i < bytes && i < count; i += 32) {
-    const Wide zeros = _mm256_cmpeq_epi8(loadGroups(denominators + i, i + 32 <= bytes), _mm256_setzero_si256());
-    if (_mm256_movemask_epi8(_mm256_and_si256(zeros, liveLanes(count - i))) != 0) return false;
-  }
   const Conversions c = loadConversions();
   const Wide identity = matrixOf(kAffineIdentityMatrix);
   for (std::int32_t i = 0; i < bytes; i += 32) {
