@@ -55,7 +55,8 @@ struct GfniPairs : WidePairMoves {
   }
   static Scalar scalarOf(Discrepancy delta) { return _mm256_broadcastsi128_si256(delta.bytes); }
   static Scalar inverseOf(Discrepancy delta) {
-    return _mm256_gf2p8affineinv_epi64_epi8(scalarOf(delta), _mm256_set1_epi64x(static_cast<long long>(kAffineIdentityMatrix)), 0);
+    const Scalar identity = _mm256_set1_epi64x(static_cast<long long>(kAffineIdentityMatrix));
+    return _mm256_gf2p8affineinv_epi64_epi8(scalarOf(delta), identity, 0);
   }
   static bool isZero(Discrepancy delta) { return _mm_cvtsi128_si32(delta.bytes) == 0; }
 
@@ -108,9 +109,9 @@ Pair sumOf(Pair a, Pair b, Rest... rest) {
 // v := v (1 + e_1 x + ... + e_R x^R), the groups from the top down so that
 // each reads the old group below it.
 template <int Groups, int... D>
-void mulByPolynomial(Pair (&v)[Groups], const Scalar (&e)[sizeof...(D)],
-                                           std::integer_sequence<int, D...>) {
-  for (int k = Groups - 1; k > 0; --k) v[k] = sumOf(v[k], GfniPairs::mulPair(shiftedIn<D + 1>(v[k], v[k - 1]), e[D])...);
+void mulByPolynomial(Pair (&v)[Groups], const Scalar (&e)[sizeof...(D)], std::integer_sequence<int, D...>) {
+  for (int k = Groups - 1; k > 0; --k)
+    v[k] = sumOf(v[k], GfniPairs::mulPair(shiftedIn<D + 1>(v[k], v[k - 1]), e[D])...);
   v[0] = sumOf(v[0], GfniPairs::mulPair(shiftedFirst<D + 1>(v[0]), e[D])...);
 }
 
@@ -123,8 +124,7 @@ void mulByFactors(Pair (&v)[Groups], const std::uint8_t* factors) {
 
 // The erasure factors on two rows of Groups groups (see mulFactorPairs).
 template <int Groups>
-void mulFactorsFourAtATime(std::uint8_t* rows, const std::uint8_t* factors,
-                                                 std::int32_t count) {
+void mulFactorsFourAtATime(std::uint8_t* rows, const std::uint8_t* factors, std::int32_t count) {
   Pair v[Groups];
   for (int k = 0; k < Groups; ++k) v[k] = GfniPairs::loadPair(rows + 16 * (Groups + k), rows + 16 * k);
   std::int32_t f = 0;
@@ -151,7 +151,7 @@ constexpr std::array<MulFactors, sizeof...(G)> mulFactorsByGroups(std::integer_s
 // Two rows as Pairs; one row as the polynomial halves of Pairs whose
 // product halves are a row of zeros beside it.
 void gfniCompositeMulFactors(std::uint8_t* rows, std::int32_t groups, std::int32_t rowCount,
-                                                   const std::uint8_t* factors, std::int32_t count) {
+                             const std::uint8_t* factors, std::int32_t count) {
   static constexpr auto kByGroups = mulFactorsByGroups(std::make_integer_sequence<int, kCompositeFactorGroups>{});
   const MulFactors mulFactors = kByGroups[static_cast<std::size_t>(groups - 1)];
   if (rowCount == 2) return mulFactors(rows, factors, count);
@@ -162,8 +162,8 @@ void gfniCompositeMulFactors(std::uint8_t* rows, std::int32_t groups, std::int32
   std::memcpy(rows, twoRows, rowBytes);
 }
 
-void gfniCompositeBerlekampMasseyIterations(std::uint8_t* rows, std::int32_t groups,
-                                                                  std::int32_t rho, std::int32_t last) {
+void gfniCompositeBerlekampMasseyIterations(std::uint8_t* rows, std::int32_t groups, std::int32_t rho,
+                                            std::int32_t last) {
   berlekampMasseyIterations<GfniPairs>(rows, groups, rho, last);
 }
 

@@ -91,8 +91,8 @@ struct Degrees {
 template <int W>
 VOKS_TARGET_GFNI Degrees divide(HeldRow<W>& dividend, Degrees of, const HeldRow<W>& divisor, Degrees by,
                                 std::int32_t slots) {
-  const Wide inverse =
-      _mm256_gf2p8affineinv_epi64_epi8(divisor.coefficient(by.remainder), _mm256_set1_epi64x(static_cast<long long>(kAffineIdentityMatrix)), 0);
+  const Wide identity = _mm256_set1_epi64x(static_cast<long long>(kAffineIdentityMatrix));
+  const Wide inverse = _mm256_gf2p8affineinv_epi64_epi8(divisor.coefficient(by.remainder), identity, 0);
   const std::int32_t quotientDegree = of.remainder - by.remainder;
   Row<W> shifted;
   for (int r = 0; r < W; ++r) shifted[r] = _mm256_gf2p8mul_epi8(divisor.registers[r], inverse);

@@ -28,8 +28,7 @@ void inOrder(Wide& sum) { asm("" : "+x"(sum)); }
 // high half, just as a chunk of powers holds the low and the high nibbles.
 // The bytes of X come out of two 64-bit halves by independent shifts.
 template <int V>
-void addProduct(Wide (&sum)[V], const std::uint64_t (&x)[2], int s,
-                                   const std::uint8_t* powers) {
+void addProduct(Wide (&sum)[V], const std::uint64_t (&x)[2], int s, const std::uint8_t* powers) {
   const Wide tables = loadWide(scalarTablesOf(static_cast<std::uint8_t>(x[s / 8] >> (8 * (s % 8)))));
   for (int v = 0; v < V; ++v) {
     const Wide nibbles = loadWideAnywhere(powers + parityPowerRowAt<V>(s) + 32 * v);

@@ -98,7 +98,7 @@ void joinNibbleRows(std::uint8_t* rows, const std::uint8_t* nibbles) {
 // else computed in nibble form and joined.
 template <int V>
 void gfniParityOfBlocks(std::uint8_t* parity, const std::uint8_t* message, std::int32_t k,
-                                           const CompositeParityCode& code) {
+                        const CompositeParityCode& code) {
   if constexpr (V == 2) {
     if (code.powers != nullptr) return parityOfBlocks<GfniBlocks, V>(parity, message, k, code, code.powers);
   }
