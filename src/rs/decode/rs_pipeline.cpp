@@ -11,9 +11,9 @@
 //   values  p bytes      the error value at each listed root
 //
 // Euclid's first dividend x^(p+1), its third remainder slot, lives in local
-// storage. All this is is less than the decoder's buffer-size query reports. The codeword
-// may be the buffer itself: it is only read until the corrections are
-// applied, and the areas lie after its n bytes.
+// storage. All this is less than the decoder's buffer-size query reports.
+// The codeword may be the buffer itself: it is only read until the
+// corrections are applied, and the areas lie after its n bytes.
 #include "rs/decode/rs_pipeline.hpp"
 
 #include <array>
