@@ -14,12 +14,6 @@
 namespace voks {
 namespace {
 
-void setPowerOfX(PolyGF_8u& p, std::int32_t power) {
-  std::memset(p.coeffs, 0, static_cast<std::size_t>(power));
-  p.coeffs[power] = 1;
-  p.degree = power;
-}
-
 // Appends the erasures' exponents to the found roots of the error locator,
 // so that the list holds the roots outside the erasure list first.
 // Returns the number of listed roots, or -1 when a found root is also an
@@ -73,8 +67,7 @@ std::int32_t locateWithEuclid(WorkAreas& areas, const ErasureList& erasures, con
     areas.syndromes.degree = parity;  // slots up to p above the degree are zero
     polyNormalise(areas.syndromes);
   }
-  setPowerOfX(areas.dividend, parity + 1);
-  steps.euclid(areas.locator, areas.evaluator, areas.syndromes, areas.dividend, (erasures.count + parity) / 2, rs);
+  steps.euclid(areas.locator, areas.evaluator, areas.syndromes, (erasures.count + parity) / 2, rs);
   const std::int32_t found = steps.chienSearch(areas.roots(), areas.locator, rs);
   if (found != areas.locator.degree) return -1;
   if (erasures.count != 0) steps.mulByErasureLocator(areas.locator, gamma, erasures, rs);

@@ -22,8 +22,7 @@ struct WorkAreas {
   PolyGF_8u syndromes;  // 1 + S(x) (rho + p + 1 slots for Euclid); later the root list
   PolyGF_8u evaluator;  // p + 1 slots
   PolyGF_8u locator;    // p + 1 slots
-  PolyGF_8u dividend;   // p + 2 slots, Euclid only
-  std::uint8_t* syndromeCopy;  // S_1..S_p, p bytes
+  std::uint8_t* syndromeCopy;  // S_1..S_p, p bytes, where correctionsCancelSyndromes reads them
   std::uint8_t* values;        // the error value of each listed root, p bytes
   std::uint8_t* scratch;       // room for the Forney step of the vector path, 5 al(p) bytes
   std::uint8_t* roots() const { return syndromes.coeffs; }
@@ -47,11 +46,10 @@ struct CorrectionSteps {
   // and erasures, omega as the evaluator lambda (1 + S) mod x^(p+1).
   void (*berlekampMassey)(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& gamma, const PolyGF_8u& s,
                           const ErasureList& erasures, const RSDecodeContext_8u& rs);
-  // The Euclidean solver: lambda and omega leave as the last Bezout factor
-  // of t and the last remainder, stopped at degree stop; t and d (x^(p+1))
-  // may be overwritten.
-  void (*euclid)(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& t, PolyGF_8u& d, std::int32_t stop,
-                 const RSDecodeContext_8u& rs);
+  // The Euclidean solver on x^(p+1) and t: lambda and omega leave as the
+  // last Bezout factor of t and the last remainder, stopped at degree stop;
+  // t may be overwritten.
+  void (*euclid)(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& t, std::int32_t stop, const RSDecodeContext_8u& rs);
   // Lists the roots of the locator among the code's n positions (falling
   // exponents) and returns their number.
   std::int32_t (*chienSearch)(std::uint8_t* roots, const PolyGF_8u& locator, const RSDecodeContext_8u& rs);
@@ -71,8 +69,7 @@ struct CorrectionSteps {
                                  const RSDecodeContext_8u& rs);
 };
 
-// The syndrome polynomial is in areas.syndromes, not of degree 0, and
-// S_1..S_p also in areas.syndromeCopy. Finds the corrections: count root
+// The syndrome polynomial is in areas.syndromes, not of degree 0. Finds the corrections: count root
 // exponents in areas.roots() with their values in areas.values, in the work
 // polynomials' representation. Returns false when no codeword lies within the
 // correction radius, or when an erasure is listed twice.

@@ -7,13 +7,13 @@
 //   Omega   p + 1 bytes  the evaluator (first the candidate locators of
 //                        Berlekamp-Massey, or a remainder slot of Euclid)
 //   Lambda  p + 1 bytes  the locator, then its derivative
-//   D       p + 2 bytes  (Euclid only) x^(p+1), then a remainder slot
 //   S_1..S_p  p bytes    the received word's syndromes, kept for the check
 //   values  p bytes      the error value at each listed root
 //
-// which is less than the decoder's buffer-size query reports. The codeword
-// may be the buffer itself: it is only read until the corrections are
-// applied, and the areas lie after its n bytes.
+// Euclid's first dividend x^(p+1), its third remainder slot, lives in local
+// storage. All this is less than the decoder's buffer-size query reports.
+// The codeword may be the buffer itself: it is only read until the
+// corrections are applied, and the areas lie after its n bytes.
 #include "rs/decode/rs_pipeline.hpp"
 
 #include <array>
@@ -46,7 +46,6 @@ WorkAreas layOut(KeySolver solver, std::int32_t rho, const RSDecodeContext_8u& r
   areas.syndromes = polyView(gf, take(syndromeSlots), syndromeSlots, 0);
   areas.evaluator = polyView(gf, take(parity + 1), parity + 1, 0);
   areas.locator = polyView(gf, take(parity + 1), parity + 1, 0);
-  if (euclid) areas.dividend = polyView(gf, take(parity + 2), parity + 2, 0);
   areas.syndromeCopy = take(parity);
   areas.values = take(parity);
   return areas;
@@ -74,8 +73,13 @@ void berlekampMassey(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& gamma, cons
   rsBerlekampMassey(lambda, omega, s, rsParity(rs), logs.domain());
 }
 
-void euclid(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& t, PolyGF_8u& d, std::int32_t stop,
-            const RSDecodeContext_8u&) {
+// The first dividend x^(p+1) in local storage, as the Bezout factors are.
+void euclid(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& t, std::int32_t stop, const RSDecodeContext_8u& rs) {
+  const std::int32_t parity = rsParity(rs);
+  std::array<std::uint8_t, 256> slots;
+  std::memset(slots.data(), 0, static_cast<std::size_t>(parity) + 1);
+  slots[static_cast<std::size_t>(parity) + 1] = 1;
+  PolyGF_8u d = polyView(t.field, slots.data(), parity + 2, parity + 1);
   rsEuclid(lambda, omega, t, d, stop);
 }
 

@@ -28,16 +28,14 @@ void rsFillQuadraticRoots(std::uint8_t* table, const GFContext_8u& gf) {
   }
 }
 
-std::int32_t rsQuadraticRoots(std::uint8_t* roots, const PolyGF_8u& locator, std::int32_t n,
-                              const std::uint8_t* table) {
-  const std::uint8_t l0 = locator.coeffs[0], l1 = locator.coeffs[1], l2 = locator.coeffs[2];
+std::int32_t rsQuadraticRoots(std::uint8_t* roots, const std::uint8_t* coeffs, std::int32_t n,
+                              const std::uint8_t* table, const std::uint8_t* exp, const std::uint8_t* log,
+                              std::uint32_t order) {
+  const std::uint8_t l0 = coeffs[0], l1 = coeffs[1], l2 = coeffs[2];
   if (l0 == 0 || l1 == 0) return 0;
-  const GFContext_8u& gf = *locator.field;
-  const std::uint8_t* log = gf.logTable;
-  const std::uint32_t order = gf.q - 1;
   const std::uint32_t logL1 = log[l1];
   const std::uint32_t logC = reduce(reduce(log[l0] + log[l2], order) + 2u * (order - logL1), order);
-  const std::uint8_t y = table[gf.expTable[logC]];
+  const std::uint8_t y = table[exp[logC]];
   if (y == kNoQuadraticRoot) return 0;
   // x = (Lambda_1 / Lambda_2) y is 1 / X, so e = log X = -log x.
   const std::uint32_t logRatio = reduce(logL1 + order - log[l2], order);
@@ -48,6 +46,12 @@ std::int32_t rsQuadraticRoots(std::uint8_t* roots, const PolyGF_8u& locator, std
   roots[0] = static_cast<std::uint8_t>(std::max(e0, e1));
   roots[1] = static_cast<std::uint8_t>(std::min(e0, e1));
   return 2;
+}
+
+std::int32_t rsQuadraticRoots(std::uint8_t* roots, const PolyGF_8u& locator, std::int32_t n,
+                              const std::uint8_t* table) {
+  const GFContext_8u& gf = *locator.field;
+  return rsQuadraticRoots(roots, locator.coeffs, n, table, gf.expTable, gf.logTable, gf.q - 1);
 }
 
 }  // namespace voks

@@ -28,4 +28,11 @@ void rsFillQuadraticRoots(std::uint8_t* table, const GFContext_8u& gf);
 std::int32_t rsQuadraticRoots(std::uint8_t* roots, const PolyGF_8u& locator, std::int32_t n,
                               const std::uint8_t* table);
 
+// The same for the coefficients Lambda_0, Lambda_1, Lambda_2 over a field
+// given by its exponent and logarithm tables, order = q - 1, and its table
+// of quadratic roots: the vector path's composite tables serve so.
+std::int32_t rsQuadraticRoots(std::uint8_t* roots, const std::uint8_t* coeffs, std::int32_t n,
+                              const std::uint8_t* table, const std::uint8_t* exp, const std::uint8_t* log,
+                              std::uint32_t order);
+
 }  // namespace voks

@@ -63,7 +63,7 @@ void BM_Eval16(benchmark::State& state) {
   if (k == nullptr) return;
   Workspace w;
   for (auto _ : state) {
-    k->compositeEval16(w.values, w.coeffs, kWord, w.points);
+    k->compositeEvalGroups(w.values, w.coeffs, kWord, w.points, 1);
     benchmark::DoNotOptimize(w.values);
     benchmark::ClobberMemory();
   }
@@ -87,8 +87,8 @@ void BM_Eval16Twice(benchmark::State& state) {
   if (k == nullptr) return;
   Workspace w;
   for (auto _ : state) {
-    k->compositeEval16(w.values, w.coeffs, kWord, w.points);
-    k->compositeEval16(w.values + 16, w.coeffs, kWord, w.points + 16);
+    k->compositeEvalGroups(w.values, w.coeffs, kWord, w.points, 1);
+    k->compositeEvalGroups(w.values + 16, w.coeffs, kWord, w.points + 16, 1);
     benchmark::DoNotOptimize(w.values);
     benchmark::ClobberMemory();
   }
@@ -115,7 +115,7 @@ void BM_ChienBy16(benchmark::State& state) {
   if (k == nullptr) return;
   Workspace w;
   for (auto _ : state) {
-    for (int g = 0; g < 16; ++g) k->compositeEval16(w.dst + 16 * g, w.coeffs, kLocator, w.points + 16 * g);
+    for (int g = 0; g < 16; ++g) k->compositeEvalGroups(w.dst + 16 * g, w.coeffs, kLocator, w.points + 16 * g, 1);
     benchmark::DoNotOptimize(w.dst);
     benchmark::ClobberMemory();
   }

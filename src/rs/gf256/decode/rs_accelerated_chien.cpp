@@ -12,12 +12,11 @@
 #include <cstring>
 
 #include "rs/gf256/kernels/composite_kernels.hpp"
+#include "rs/gf256/field/gf256_exponents.hpp"
 #include "rs/gf256/decode/rs_accelerated_roots.hpp"
 
 namespace voks {
 namespace {
-
-std::uint32_t mod255(std::uint32_t e) { return e >= 255u ? e - 255u : e; }  // e < 510
 
 constexpr std::int32_t kMaxGroups = 16;
 using PointValues = std::array<std::uint8_t, 16 * kMaxGroups>;

@@ -42,6 +42,7 @@
 #include "rs/decode/rs_syndromes.hpp"
 #include "rs/gf256/kernels/composite_kernels.hpp"
 #include "rs/gf256/field/gf256_decoder_tables.hpp"
+#include "rs/gf256/field/gf256_exponents.hpp"
 #include "rs/gf256/kernels/rs_accelerated_parity.hpp"
 #include "rs/gf256/decode/rs_accelerated_erasures.hpp"
 #include "rs/gf256/decode/rs_accelerated_berlekamp_massey.hpp"
@@ -52,13 +53,10 @@
 namespace voks {
 namespace {
 
-constexpr std::int32_t kGroup = 16;
 // Below this many products, Forney's evaluations cost less one product at a
 // time, by composite logarithms, than with the fixed costs of the 16-lane
 // kernel.
 constexpr std::int32_t kFewForneyProducts = 24;
-
-std::uint32_t mod255(std::uint32_t e) { return e >= 255u ? e - 255u : e; }  // e < 510
 
 // A field context over the composite tables of the decoder's row.
 GFContext_8u compositeField(const RSDecodeContext_8u& rs) {
@@ -76,7 +74,7 @@ GFContext_8u compositeField(const RSDecodeContext_8u& rs) {
 // The areas after R (the first, al(n) bytes at the buffer's first 16-byte
 // boundary, which the staging fills).
 WorkAreas layOut(KeySolver solver, std::int32_t rho, const RSDecodeContext_8u& rs, const GFContext_8u* composite,
-              std::uint8_t* buffer, std::uint8_t* dividend) {
+                 std::uint8_t* buffer) {
   const std::int32_t parity = rsParity(rs);
   const std::int32_t syndromeSlots = solver == KeySolver::Euclid ? rho + parity + 1 : parity + 1;
   std::uint8_t* next = rsAlignUp16(buffer);
@@ -90,7 +88,6 @@ WorkAreas layOut(KeySolver solver, std::int32_t rho, const RSDecodeContext_8u& r
   areas.syndromes = polyView(composite, take(syndromeSlots), syndromeSlots, 0);
   areas.evaluator = polyView(composite, take(parity + 1), parity + 1, 0);
   areas.locator = polyView(composite, take(parity + 1), parity + 1, 0);
-  areas.dividend = polyView(composite, dividend, parity + 2, 0);
   areas.values = next;
   areas.scratch = next + rsAlign16(parity);
   return areas;
@@ -167,27 +164,11 @@ bool allZero(const std::uint8_t* bytes, std::int32_t count) {
   return any == 0;
 }
 
-// The terms v X^b X^i one at a time by logarithms, added into S_1..S_p.
-bool correctionTermsCancel(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs) {
-  const std::int32_t parity = rsParity(rs);
-  const std::uint32_t b = rs.field->logTable[rs.rootTable[0]];
-  std::uint8_t* syndromes = areas.syndromeCopy;
-  const std::uint8_t* exp = rs.compositeExp;
-  for (std::int32_t j = 0; j < count; ++j) {
-    const std::uint8_t v = areas.values[j];
-    if (v == 0) continue;
-    const std::uint32_t e = areas.roots()[j];
-    std::uint32_t logTerm = (rs.compositeLog[v] + e * b) % 255u;
-    for (std::int32_t i = 0; i < parity; ++i) {
-      syndromes[i] ^= exp[logTerm];
-      logTerm = mod255(logTerm + e);
-    }
-  }
-  return allZero(syndromes, parity);
-}
-
 // Whether the corrections cancel every syndrome, decided by the evaluator's
-// degree. The locator is Lambda_0 times the product of (1 + X_i x) over the
+// degree. The list holds at most p roots: Berlekamp-Massey's locator has at
+// most p coefficients past its constant term, and Euclid's error locator
+// has degree at most p - floor((p + rho) / 2) <= p - rho beside the rho
+// erasures. The locator is Lambda_0 times the product of (1 + X_i x) over the
 // count listed roots, all distinct, and the evaluator is
 // Omega = Lambda (1 + S) mod x^(p+1). The corrections' own syndromes
 // E_j = sum_i Y_i X_i^(b+j-1) give Lambda (1 + E) = Lambda + P mod x^(p+1),
@@ -197,11 +178,8 @@ bool correctionTermsCancel(WorkAreas& areas, std::int32_t count, const RSDecodeC
 // most count. Conversely, if it has, Omega - Lambda - P is a multiple of
 // Lambda of degree at most count, c Lambda, and c = 0 from the constant
 // terms (Omega_0 = Lambda_0, P_0 = 0); then Lambda (1 + S) = Lambda (1 + E)
-// mod x^(p+1), and Lambda_0 != 0 gives E = S. The Euclidean decoder lists
-// more than p roots only beside a locator whose product with the erasure
-// factors was cut at x^p; there the terms are added one by one.
-bool correctionsCancelSyndromes(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u& rs) {
-  if (count > rsParity(rs)) return correctionTermsCancel(areas, count, rs);
+// mod x^(p+1), and Lambda_0 != 0 gives E = S.
+bool correctionsCancelSyndromes(WorkAreas& areas, std::int32_t count, const RSDecodeContext_8u&) {
   polyNormalise(areas.evaluator);
   return areas.evaluator.degree <= count;
 }
@@ -317,9 +295,7 @@ VokResult rsDecodeAccelerated(KeySolver solver, const ErasureList& erasures, std
   if (allZero(syndromes.data(), parity)) return vokOk;
 
   const GFContext_8u composite = compositeField(rs);
-  alignas(16) std::array<std::uint8_t, 256 + kGroup> dividend;
-  WorkAreas areas = layOut(solver, erasures.count, rs, &composite, buffer, dividend.data());
-  areas.syndromeCopy = syndromes.data();
+  WorkAreas areas = layOut(solver, erasures.count, rs, &composite, buffer);
   areas.syndromes.coeffs[0] = 1;
   std::memcpy(areas.syndromes.coeffs + 1, syndromes.data(), static_cast<std::size_t>(parity));
   areas.syndromes.degree = parity;

@@ -84,22 +84,20 @@ void rsAcceleratedModifySyndromes(PolyGF_8u& s, PolyGF_8u& gamma, const ErasureL
   polyNormalise(s);
 }
 
-// lambda Gamma is the sum of lambda_i x^i Gamma, kept up to x^p (Euclid's
-// locator has degree at most p - rho, so nothing is cut); Gamma's copy is
-// zero past its degree for the kernel's whole groups, and so is the sum.
+// lambda Gamma is the sum of lambda_i x^i Gamma, of degree at most p: the
+// locator that Euclid leaves has degree at most p - floor((p + rho) / 2) <=
+// p - rho. Gamma's copy is zero past its degree for the kernel's whole
+// groups, and so is the sum.
 void rsAcceleratedMulByErasureLocator(PolyGF_8u& lambda, const PolyGF_8u& gamma, const ErasureList&,
-                                      const RSDecodeContext_8u& rs) {
-  const std::int32_t parity = rsParity(rs);
-  const std::int32_t nu = lambda.degree, rho = gamma.degree, degree = std::min(nu + rho, parity);
+                                      const RSDecodeContext_8u&) {
+  const std::int32_t nu = lambda.degree, rho = gamma.degree, degree = nu + rho;
   const CompositeKernels& kernels = compositeKernels();
   alignas(16) std::array<std::uint8_t, 256 + 32> factor, product;
   std::memcpy(factor.data(), gamma.coeffs, static_cast<std::size_t>(rho) + 1);
   std::memset(factor.data() + rho + 1, 0, 16);
   std::memset(product.data(), 0, static_cast<std::size_t>(rsAlign16(degree + 1)) + 16);
-  for (std::int32_t i = 0; i <= nu; ++i)  // nu <= p, so every i is at most degree
-    if (lambda.coeffs[i] != 0)
-      kernels.compositeScaleAdd(product.data() + i, factor.data(), std::min(rho + 1, degree + 1 - i),
-                                lambda.coeffs[i]);
+  for (std::int32_t i = 0; i <= nu; ++i)
+    if (lambda.coeffs[i] != 0) kernels.compositeScaleAdd(product.data() + i, factor.data(), rho + 1, lambda.coeffs[i]);
   std::memcpy(lambda.coeffs, product.data(), static_cast<std::size_t>(degree) + 1);
   lambda.degree = degree;
   polyNormalise(lambda);

@@ -32,7 +32,7 @@ void copyInto(PolyGF_8u& dst, const std::uint8_t* src, std::int32_t degree) {
 
 }  // namespace
 
-void rsAcceleratedEuclid(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& t, PolyGF_8u&, std::int32_t stop,
+void rsAcceleratedEuclid(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& t, std::int32_t stop,
                          const RSDecodeContext_8u& rs) {
   const std::int32_t parity = rs.n - rs.k;
   const std::int32_t slots = rsAlign16(parity + 2);

@@ -10,10 +10,10 @@
 
 namespace voks {
 
-// As rsEuclid, on composite polynomials over a context whose toComposite is
-// set. t (degree at most p) is read, d (x^(p+1)) is not needed: both
-// remainder slots live in local storage.
-void rsAcceleratedEuclid(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& t, PolyGF_8u& d, std::int32_t stop,
+// As rsEuclid on x^(p+1) and t, on composite polynomials over a context
+// whose toComposite is set. t (degree at most p) is only read: both
+// remainders live in local storage.
+void rsAcceleratedEuclid(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& t, std::int32_t stop,
                          const RSDecodeContext_8u& rs);
 
 }  // namespace voks

@@ -1,8 +1,9 @@
 // The locator Lambda_0 + Lambda_1 x + ... + Lambda_d x^d vanishes at 1 / X
 // exactly when X is a root of its reversal, which divided by Lambda_0 is
 // the monic X^d + a_1 X^(d-1) + ... + a_d (Lambda_0 = 0 puts a root at 0,
-// no position of the code). Over a field of characteristic 2 (degrees 1 and
-// 2 are solved on the locator itself, below):
+// no position of the code). Over a field of characteristic 2 (degree 1 is
+// solved on the locator itself, below, and degree 2 by rsQuadraticRoots
+// with the composite tables):
 //
 // - w^2 + u w + v with w = u s is s^2 + s = v / u^2, whose roots a table
 //   gives;
@@ -23,13 +24,13 @@
 #include <array>
 #include <functional>
 
+#include "rs/decode/rs_quadratic_roots.hpp"
 #include "rs/gf256/field/composite_cubic.hpp"
 #include "rs/gf256/field/composite_quadratic.hpp"
+#include "rs/gf256/field/gf256_exponents.hpp"
 
 namespace voks {
 namespace {
-
-std::uint32_t mod255(std::uint32_t e) { return e >= 255u ? e - 255u : e; }  // e < 510
 
 // Products, quotients and roots of composite bytes by the row's logarithms.
 // The solvers below keep the logarithms of the non-zero values they reuse,
@@ -148,26 +149,6 @@ std::int32_t linearRoot(std::uint8_t* roots, const PolyGF_8u& locator, const Com
   return 1;
 }
 
-// Degree 2: with x = (Lambda_1 / Lambda_2) y, the locator becomes
-// y^2 + y = Lambda_0 Lambda_2 / Lambda_1^2 (Lambda_1 = 0 makes the root
-// double), and its roots x are those of the inverse locators, e = -log x.
-std::int32_t quadraticRootsOfLocator(std::uint8_t* roots, const PolyGF_8u& locator, const CompositeLogs& f,
-                                     std::uint32_t n) {
-  const std::uint8_t l0 = locator.coeffs[0], l1 = locator.coeffs[1], l2 = locator.coeffs[2];
-  if (l1 == 0) return 0;
-  const std::uint32_t logL1 = f.log(l1);
-  const std::uint8_t y = compositeQuadraticRoot[f.exp((f.log(l0) + f.log(l2) + 510u - 2u * logL1) % 255u)];
-  if (y == kNoQuadraticRoot) return 0;
-  const std::uint32_t logRatio = mod255(logL1 + 255u - f.log(l2));
-  // y and y + 1 are both non-zero, as l0 is.
-  const std::uint32_t e0 = mod255(255u - mod255(logRatio + f.log(y)));
-  const std::uint32_t e1 = mod255(255u - mod255(logRatio + f.log(static_cast<std::uint8_t>(y ^ 1u))));
-  if (e0 >= n || e1 >= n) return 0;
-  roots[0] = static_cast<std::uint8_t>(std::max(e0, e1));
-  roots[1] = static_cast<std::uint8_t>(std::min(e0, e1));
-  return 2;
-}
-
 }  // namespace
 
 std::int32_t rsLocatorRootsByFormula(std::uint8_t* roots, const PolyGF_8u& locator, const RSDecodeContext_8u& rs) {
@@ -177,7 +158,9 @@ std::int32_t rsLocatorRootsByFormula(std::uint8_t* roots, const PolyGF_8u& locat
   const auto n = static_cast<std::uint32_t>(rs.n);
   if (lead == 0) return 0;
   if (degree == 1) return linearRoot(roots, locator, f, n);
-  if (degree == 2) return quadraticRootsOfLocator(roots, locator, f, n);
+  if (degree == 2)
+    return rsQuadraticRoots(roots, locator.coeffs, rs.n, compositeQuadraticRoot.data(), rs.compositeExp,
+                            rs.compositeLog, 255u);
   std::array<std::uint8_t, kLargestFormulaDegree + 1> monic;
   for (std::int32_t i = 0; i <= degree; ++i) monic[static_cast<std::size_t>(i)] = f.div(locator.coeffs[i], lead);
   std::array<std::uint8_t, kLargestFormulaDegree> x;

@@ -16,4 +16,8 @@ namespace voks {
 // 2 KB, one 64-bit matrix per composite byte.
 extern const std::array<std::uint64_t, 256> compositeMulMatrices;
 
+// The identity map in the same form: with it the affine-inverse instruction
+// gives plain inverses.
+inline constexpr std::uint64_t kAffineIdentityMatrix = 0x0102040810204080u;
+
 }  // namespace voks

@@ -1,16 +1,20 @@
-// The Berlekamp-Massey iterations in registers, shared by both vector
+// The Berlekamp-Massey iterations in registers, shared by the vector
 // levels. A Pair holds one 16-byte group of a polynomial beside the same
 // group of its product with the syndromes: Lambda with PL, or B with PB.
 // Both halves take the same scalars, and multiplying by x moves each half
 // up by one byte with the top byte of the group below entering, so a Pair
 // is updated as one value.
 //
-// Only the kernels' own files include it, each after defining
-// VOKS_ITERATION_TARGET as its level's target attribute and, for its
-// registers, Pair, Index, Tables and the operations used below; everything
-// has internal linkage, so each file compiles its own copy. A level may read
-// the discrepancy as a byte, for which the two operations below serve, or
-// as a type of its own with its own isZero and inverseTablesOf.
+// The templates take a level's registers as a traits type L:
+//   L::Pair, L::Index, L::Scalar (a scalar in the form that mulPair takes),
+//   L::Discrepancy (what discrepancyAt reads: a byte, or a register);
+//   loadPair(product, poly), storePair(product, poly, Pair),
+//   scalarOf(std::uint8_t), scalarOf(Discrepancy), inverseOf(Discrepancy),
+//   isZero(Discrepancy), mulPair(Pair, Scalar), addPair(Pair, Pair),
+//   shiftFirst(Pair), shiftIn(Pair, Pair below), withConstantOne(Pair),
+//   indexOf(std::int32_t), nextIndex(Index), discrepancyAt(Pair, Index).
+// Only files compiled for a vector level include this header; everything
+// in it has internal linkage, so each of them compiles its own copy.
 #pragma once
 
 #include <algorithm>
@@ -24,14 +28,19 @@
 namespace voks {
 namespace {
 
-VOKS_ITERATION_TARGET inline bool isZero(std::uint8_t delta) { return delta == 0; }
-VOKS_ITERATION_TARGET inline Tables inverseTablesOf(std::uint8_t delta) { return tablesOf(compositeInverse[delta]); }
+// The discrepancy as a byte: the operations of the levels that read it so.
+template <class L>
+struct ByteDiscrepancy {
+  using Discrepancy = std::uint8_t;
+  static bool isZero(std::uint8_t delta) { return delta == 0; }
+  static auto inverseOf(std::uint8_t delta) { return L::scalarOf(compositeInverse[delta]); }
+};
 
 // dst := x src over the groups, from the top down so that dst may be src.
-template <int Groups>
-VOKS_ITERATION_TARGET inline void shiftUp(Pair (&dst)[Groups], const Pair (&src)[Groups]) {
-  for (int k = Groups - 1; k > 0; --k) dst[k] = shiftIn(src[k], src[k - 1]);
-  dst[0] = shiftFirst(src[0]);
+template <class L, int Groups>
+void shiftUp(typename L::Pair (&dst)[Groups], const typename L::Pair (&src)[Groups]) {
+  for (int k = Groups - 1; k > 0; --k) dst[k] = L::shiftIn(src[k], src[k - 1]);
+  dst[0] = L::shiftFirst(src[0]);
 }
 
 struct IterationState {
@@ -40,62 +49,65 @@ struct IterationState {
 
 // The iterations whose discrepancy lies in group G of PL: coefficient j is
 // byte j - 1 of the row.
-template <int Groups, int G>
-VOKS_ITERATION_TARGET inline void iterateInGroup(Pair (&current)[Groups], Pair (&correction)[Groups],
-                                                 IterationState& s) {
+template <class L, int Groups, int G>
+void iterateInGroup(typename L::Pair (&current)[Groups], typename L::Pair (&correction)[Groups],
+                    IterationState& s) {
+  using Pair = typename L::Pair;
   const std::int32_t end = std::min(s.last, 16 * (G + 1));
-  Index index = indexOf(s.j - 1 - 16 * G);
-  for (; s.j <= end; ++s.j, index = nextIndex(index)) {
-    const auto delta = productByte(current[G], index);
-    if (isZero(delta)) {
-      shiftUp(correction, correction);
+  typename L::Index index = L::indexOf(s.j - 1 - 16 * G);
+  for (; s.j <= end; ++s.j, index = L::nextIndex(index)) {
+    const typename L::Discrepancy delta = L::discrepancyAt(current[G], index);
+    if (L::isZero(delta)) {
+      shiftUp<L>(correction, correction);
       continue;
     }
-    const Tables byDelta = tablesOf(delta);
+    const typename L::Scalar byDelta = L::scalarOf(delta);
     if (2 * s.length < s.j + s.rho) {
       // B := x Lambda / Delta and PB := x PL / Delta, the constant terms 1
       // of both entering at coefficient 1.
       Pair shifted[Groups];
-      shiftUp(shifted, current);
-      shifted[0] = withConstantOne(shifted[0]);
-      const Tables byInverse = inverseTablesOf(delta);
+      shiftUp<L>(shifted, current);
+      shifted[0] = L::withConstantOne(shifted[0]);
+      const typename L::Scalar byInverse = L::inverseOf(delta);
       for (int k = 0; k < Groups; ++k) {
-        current[k] = addPair(current[k], mulPair(correction[k], byDelta));
-        correction[k] = mulPair(shifted[k], byInverse);
+        current[k] = L::addPair(current[k], L::mulPair(correction[k], byDelta));
+        correction[k] = L::mulPair(shifted[k], byInverse);
       }
       s.length = s.j + s.rho - s.length;
     } else {
-      for (int k = 0; k < Groups; ++k) current[k] = addPair(current[k], mulPair(correction[k], byDelta));
-      shiftUp(correction, correction);
+      for (int k = 0; k < Groups; ++k) current[k] = L::addPair(current[k], L::mulPair(correction[k], byDelta));
+      shiftUp<L>(correction, correction);
     }
   }
 }
 
-template <int Groups, int... G>
-VOKS_ITERATION_TARGET void iterate(std::uint8_t* rows, std::int32_t rho, std::int32_t last,
-                                   std::integer_sequence<int, G...>) {
+template <class L, int Groups, int... G>
+void iterate(std::uint8_t* rows, std::int32_t rho, std::int32_t last, std::integer_sequence<int, G...>) {
   constexpr std::size_t size = 16 * Groups;
-  Pair current[Groups], correction[Groups];
+  typename L::Pair current[Groups], correction[Groups];
   for (int k = 0; k < Groups; ++k) {
-    current[k] = loadPair(rows + size + 16 * k, rows + 16 * k);
-    correction[k] = loadPair(rows + 3 * size + 16 * k, rows + 2 * size + 16 * k);
+    current[k] = L::loadPair(rows + size + 16 * k, rows + 16 * k);
+    correction[k] = L::loadPair(rows + 3 * size + 16 * k, rows + 2 * size + 16 * k);
   }
   IterationState state{rho + 1, rho, rho, last};
-  (iterateInGroup<Groups, G>(current, correction, state), ...);
+  (iterateInGroup<L, Groups, G>(current, correction, state), ...);
   for (int k = 0; k < Groups; ++k) {
-    storePair(rows + size + 16 * k, rows + 16 * k, current[k]);
-    storePair(rows + 3 * size + 16 * k, rows + 2 * size + 16 * k, correction[k]);
+    L::storePair(rows + size + 16 * k, rows + 16 * k, current[k]);
+    L::storePair(rows + 3 * size + 16 * k, rows + 2 * size + 16 * k, correction[k]);
   }
 }
 
-template <int Groups>
-VOKS_ITERATION_TARGET void iterateGroups(std::uint8_t* rows, std::int32_t rho, std::int32_t last) {
-  iterate<Groups>(rows, rho, last, std::make_integer_sequence<int, Groups>{});
+template <class L, int Groups>
+void iterateGroups(std::uint8_t* rows, std::int32_t rho, std::int32_t last) {
+  iterate<L, Groups>(rows, rho, last, std::make_integer_sequence<int, Groups>{});
 }
 
-VOKS_ITERATION_TARGET void iterations(std::uint8_t* rows, std::int32_t groups, std::int32_t rho, std::int32_t last) {
+// compositeBerlekampMasseyIterations with the level's registers.
+template <class L>
+void berlekampMasseyIterations(std::uint8_t* rows, std::int32_t groups, std::int32_t rho, std::int32_t last) {
   using Iterations = void (*)(std::uint8_t*, std::int32_t, std::int32_t);
-  static constexpr Iterations kByGroups[] = {iterateGroups<1>, iterateGroups<2>, iterateGroups<3>, iterateGroups<4>};
+  static constexpr Iterations kByGroups[] = {iterateGroups<L, 1>, iterateGroups<L, 2>, iterateGroups<L, 3>,
+                                             iterateGroups<L, 4>};
   static_assert(std::size(kByGroups) == kCompositeIterationGroups);
   kByGroups[groups - 1](rows, rho, last);
 }
@@ -103,19 +115,17 @@ VOKS_ITERATION_TARGET void iterations(std::uint8_t* rows, std::int32_t groups, s
 // The start of the iterations with erasures: two rows of Groups groups,
 // the erasure locator's and the syndrome polynomial's, times the erasures'
 // factors (see compositeMulFactors), the first row in the Pairs' polynomial
-// halves and the second in their product halves. The AVX2 level takes it;
-// the SSSE3 level's kernel does the same with its own two registers per
-// group.
-template <int Groups>
-VOKS_ITERATION_TARGET void mulFactorPairs(std::uint8_t* rows, const std::uint8_t* factors, std::int32_t count) {
-  Pair v[Groups];
-  for (int k = 0; k < Groups; ++k) v[k] = loadPair(rows + 16 * (Groups + k), rows + 16 * k);
+// halves and the second in their product halves.
+template <class L, int Groups>
+void mulFactorPairs(std::uint8_t* rows, const std::uint8_t* factors, std::int32_t count) {
+  typename L::Pair v[Groups];
+  for (int k = 0; k < Groups; ++k) v[k] = L::loadPair(rows + 16 * (Groups + k), rows + 16 * k);
   for (std::int32_t f = 0; f < count; ++f) {
-    const Tables t = tablesOf(factors[f]);
-    for (int k = Groups - 1; k > 0; --k) v[k] = addPair(v[k], mulPair(shiftIn(v[k], v[k - 1]), t));
-    v[0] = addPair(v[0], mulPair(shiftFirst(v[0]), t));
+    const typename L::Scalar t = L::scalarOf(factors[f]);
+    for (int k = Groups - 1; k > 0; --k) v[k] = L::addPair(v[k], L::mulPair(L::shiftIn(v[k], v[k - 1]), t));
+    v[0] = L::addPair(v[0], L::mulPair(L::shiftFirst(v[0]), t));
   }
-  for (int k = 0; k < Groups; ++k) storePair(rows + 16 * (Groups + k), rows + 16 * k, v[k]);
+  for (int k = 0; k < Groups; ++k) L::storePair(rows + 16 * (Groups + k), rows + 16 * k, v[k]);
 }
 
 }  // namespace

@@ -4,10 +4,9 @@
 // read without moving halves, and the polynomial's in the high half. The
 // byte shifts of AVX2 work within each half, as a Pair needs. These are
 // the operations that only move bytes, the same in either representation
-// of the field; each level adds its products.
+// of the field; each level's traits add their products to them.
 //
-// Only those levels' files include it, after defining VOKS_ITERATION_TARGET
-// as their target attribute; everything has internal linkage.
+// For files compiled for AVX2; internal linkage, as in the level header.
 #pragma once
 
 #include <immintrin.h>
@@ -17,37 +16,33 @@
 namespace voks {
 namespace {
 
-using Pair = __m256i;
-using Half = __m128i;
-using Index = __m128i;
+struct WidePairMoves {
+  using Pair = __m256i;
+  using Half = __m128i;
+  using Index = __m128i;
 
-VOKS_ITERATION_TARGET inline Half load(const std::uint8_t* p) {
-  return _mm_loadu_si128(reinterpret_cast<const Half*>(p));
-}
-VOKS_ITERATION_TARGET inline void store(std::uint8_t* p, Half v) { _mm_storeu_si128(reinterpret_cast<Half*>(p), v); }
+  static Half load(const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const Half*>(p)); }
+  static void store(std::uint8_t* p, Half v) { _mm_storeu_si128(reinterpret_cast<Half*>(p), v); }
 
-VOKS_ITERATION_TARGET inline Pair loadHalves(const std::uint8_t* product, const std::uint8_t* poly) {
-  return _mm256_inserti128_si256(_mm256_castsi128_si256(load(product)), load(poly), 1);
-}
-VOKS_ITERATION_TARGET inline void storeHalves(std::uint8_t* product, std::uint8_t* poly, Pair p) {
-  store(product, _mm256_castsi256_si128(p));
-  store(poly, _mm256_extracti128_si256(p, 1));
-}
+  static Pair loadHalves(const std::uint8_t* product, const std::uint8_t* poly) {
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(load(product)), load(poly), 1);
+  }
+  static void storeHalves(std::uint8_t* product, std::uint8_t* poly, Pair p) {
+    store(product, _mm256_castsi256_si128(p));
+    store(poly, _mm256_extracti128_si256(p, 1));
+  }
 
-VOKS_ITERATION_TARGET inline Pair addPair(Pair a, Pair b) { return _mm256_xor_si256(a, b); }
+  static Pair addPair(Pair a, Pair b) { return _mm256_xor_si256(a, b); }
 
-VOKS_ITERATION_TARGET inline Pair shiftFirst(Pair p) { return _mm256_slli_si256(p, 1); }
-VOKS_ITERATION_TARGET inline Pair shiftIn(Pair p, Pair below) { return _mm256_alignr_epi8(p, below, 15); }
-VOKS_ITERATION_TARGET inline Pair withConstantOne(Pair p) {
-  return _mm256_or_si256(p, _mm256_setr_epi64x(1, 0, 1, 0));
-}
+  static Pair shiftFirst(Pair p) { return _mm256_slli_si256(p, 1); }
+  static Pair shiftIn(Pair p, Pair below) { return _mm256_alignr_epi8(p, below, 15); }
+  static Pair withConstantOne(Pair p) { return _mm256_or_si256(p, _mm256_setr_epi64x(1, 0, 1, 0)); }
 
-VOKS_ITERATION_TARGET inline Index indexOf(std::int32_t i) { return _mm_set1_epi8(static_cast<char>(i)); }
-VOKS_ITERATION_TARGET inline Index nextIndex(Index index) { return _mm_add_epi8(index, _mm_set1_epi8(1)); }
-// Byte index of the product's group, in every byte of the low half.
-VOKS_ITERATION_TARGET inline Half productBytes(Pair p, Index index) {
-  return _mm_shuffle_epi8(_mm256_castsi256_si128(p), index);
-}
+  static Index indexOf(std::int32_t i) { return _mm_set1_epi8(static_cast<char>(i)); }
+  static Index nextIndex(Index index) { return _mm_add_epi8(index, _mm_set1_epi8(1)); }
+  // Byte index of the product's group, in every byte of the low half.
+  static Half productBytes(Pair p, Index index) { return _mm_shuffle_epi8(_mm256_castsi256_si128(p), index); }
+};
 
 }  // namespace
 }  // namespace voks

@@ -52,16 +52,12 @@ struct CompositeKernels {
   void (*compositeMultiplierForm)(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count);
 
   // dst[j] = the polynomial coeffs[0 .. count - 1] (lowest power first) at
-  // point j of one group of 16, by Horner's rule; a count below 1 counts as 1,
-  // and counts of the evaluations go up to 256 (degree 255).
-  // The 16 points are aligned; dst (16 bytes) and coeffs may lie anywhere.
-  void (*compositeEval16)(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
-                          const std::uint8_t* points);
-
-  // compositeEval16 at consecutive point groups (16 bytes each; a count of
-  // groups below 1 counts as 1): dst (16 bytes per group) gets the same bytes
-  // as one call per group. Several groups share each pass over the
-  // coefficients, so that their dependency chains overlap.
+  // point j of consecutive point groups (16 bytes each; a count of groups
+  // below 1 counts as 1), by Horner's rule; a count below 1 counts as 1, and
+  // counts of the evaluations go up to 256 (degree 255). Several groups
+  // share each pass over the coefficients, so that their dependency chains
+  // overlap. The points are aligned; dst (16 bytes per group) and coeffs may
+  // lie anywhere.
   void (*compositeEvalGroups)(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
                               const std::uint8_t* points, std::int32_t groups);
 
@@ -76,7 +72,10 @@ struct CompositeKernels {
   // count, and zero for the rest of the groups that count touches;
   // blockMultipliers[j] must be z_j^16.
   // received is aligned and zero from n up to al(n); blockMultipliers holds
-  // al(count) bytes; dst (al(count) bytes) may lie anywhere.
+  // al(count) bytes; dst (al(count) bytes) may lie anywhere. The decoder
+  // calls it beyond wordSyndromeRoots, so not at the gfni level, whose
+  // entry is the AVX2 kernel for the tests that hold the levels to the
+  // same bytes.
   void (*compositeSyndromes)(std::uint8_t* dst, const std::uint8_t* received, std::int32_t n,
                              const std::uint8_t* blockMultipliers, const std::uint8_t* rootMultipliers,
                              std::int32_t count);
@@ -95,7 +94,9 @@ struct CompositeKernels {
   // Sums of geometric terms, 16 consecutive exponents per group: for each
   // lane l of each group g < groups, dst[16 g + l] += the sum over the
   // terms t of initial[16 t + l] steps[t]^g. initial is aligned; dst
-  // (16 groups bytes) may lie anywhere.
+  // (16 groups bytes) may lie anywhere. With compositeGeometricLanes, what
+  // the Chien search takes beyond hornerPointGroups, so not at the gfni
+  // level (whose entries are the AVX2 kernels, as for compositeSyndromes).
   void (*compositePowerSums)(std::uint8_t* dst, std::int32_t groups, const std::uint8_t* initial,
                              const std::uint8_t* steps, std::int32_t terms);
 
@@ -119,15 +120,6 @@ struct CompositeKernels {
 
   // dst[i] = dst[i] + c src[i]. Any alignment; dst may equal src.
   void (*compositeScaleAdd)(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count, std::uint8_t c);
-
-  // dst = a(x) b(x), la + lb - 1 coefficients: dst is cleared over the
-  // groups of la + lb - 1 bytes, then b[j] a[0 .. al(la) - 1] is added into
-  // dst[j ..] for every non-zero b[j], j < lb (al rounds up to a multiple of
-  // 16). So a must be zero from la up to al(la), and dst needs room for the
-  // larger of al(la + lb - 1) and lb - 1 + al(la) bytes; it must not overlap
-  // a or b. Bytes from la + lb - 1 on receive zero products. Any alignment.
-  void (*compositePolyMul)(std::uint8_t* dst, const std::uint8_t* a, std::int32_t la, const std::uint8_t* b,
-                           std::int32_t lb);
 
   // poly = poly (1 + c x) over al(len + 1) bytes: each coefficient i becomes
   // poly[i] + c poly[i - 1] (old values, poly[-1] = 0). poly must be zero from

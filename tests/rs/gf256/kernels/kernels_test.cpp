@@ -156,13 +156,8 @@ TEST_F(CompositeKernelsTest, MultiplierFormExpandsEachGroup) {
 // evaluation over several groups, and eleven a full pass of eight before an
 // odd rest; a count of groups below 1 counts as 1.
 TEST_F(CompositeKernelsTest, EvalGivesThePolynomialAtEachPoint) {
-  struct Case {
-    bool oneGroupKernel;
-    std::int32_t groups;
-  };
-  for (const Case& c :
-       {Case{true, 1}, Case{false, 0}, Case{false, 1}, Case{false, 2}, Case{false, 7}, Case{false, 11}}) {
-    Bytes points = bytes(16 * static_cast<std::size_t>(std::max(c.groups, 1)), Data::random);
+  for (const std::int32_t groups : {0, 1, 2, 7, 11}) {
+    Bytes points = bytes(16 * static_cast<std::size_t>(std::max(groups, 1)), Data::random);
     points[0] = 0;
     points[1] = 1;
     for (std::int32_t count : kCounts)
@@ -174,19 +169,16 @@ TEST_F(CompositeKernelsTest, EvalGivesThePolynomialAtEachPoint) {
         for (const CompositeKernels* kernels : levels())
           for (auto [dstOffset, coeffOffset] : offsetWalk()) {
             SCOPED_TRACE(levelName(*kernels) + " count " + std::to_string(count) + " groups " +
-                         std::to_string(c.groups) + (c.oneGroupKernel ? " (one-group kernel)" : "") + " offsets " +
-                         std::to_string(dstOffset) + "/" + std::to_string(coeffOffset));
+                         std::to_string(groups) + " offsets " + std::to_string(dstOffset) + "/" +
+                         std::to_string(coeffOffset));
             Block pointBlock(points.size()), coeffBlock(coeffOffset + coeffs.size()),
                 dstBlock(dstOffset + values.size());
             pointBlock.put(0, points);
             coeffBlock.put(coeffOffset, coeffs);
             Bytes expected = dstBlock.window();
             std::copy(values.begin(), values.end(), expected.begin() + static_cast<std::ptrdiff_t>(kGuard + dstOffset));
-            if (c.oneGroupKernel)
-              kernels->compositeEval16(dstBlock.at(dstOffset), coeffBlock.at(coeffOffset), count, pointBlock.at(0));
-            else
-              kernels->compositeEvalGroups(dstBlock.at(dstOffset), coeffBlock.at(coeffOffset), count, pointBlock.at(0),
-                                           c.groups);
+            kernels->compositeEvalGroups(dstBlock.at(dstOffset), coeffBlock.at(coeffOffset), count, pointBlock.at(0),
+                                         groups);
             EXPECT_EQ(dstBlock.window(), expected);
           }
       }
@@ -398,42 +390,6 @@ TEST_F(CompositeKernelsTest, BerlekampMasseyIterationsFollowTheirDefinition) {
             }
         }
   }
-}
-
-// The destination holds random bytes beforehand: the cleared part must come
-// out as the product, and bytes past it, which only receive zero products,
-// unchanged.
-TEST_F(CompositeKernelsTest, PolyMulGivesTheProductAndNothingElse) {
-  for (std::int32_t la : kCounts)
-    for (std::int32_t lb : {0, 1, 2, 16, 17, 255})
-      for (Data data : {Data::zeros, Data::random}) {
-        const Bytes a = zeroPadded(la, data);
-        Bytes b = bytes(static_cast<std::size_t>(std::max(lb, 0)), data);
-        if (lb > 1) b[1] = 0;  // a skipped multiplier coefficient
-        const std::size_t cleared = touched(la + lb - 1);
-        const std::size_t room = std::max(cleared, static_cast<std::size_t>(std::max(lb - 1, 0)) + touched(la));
-        const Bytes before = bytes(room, Data::random);
-        Bytes product = before;
-        std::fill(product.begin(), product.begin() + static_cast<std::ptrdiff_t>(cleared), 0);
-        for (std::size_t j = 0; j < b.size(); ++j)
-          for (std::size_t i = 0; i < static_cast<std::size_t>(std::max(la, 0)); ++i)
-            product[i + j] ^= compositeMulSlow(a[i], b[j]);
-        for (const CompositeKernels* kernels : levels())
-          for (auto [dstOffset, aOffset] : offsetWalk()) {
-            const std::size_t bOffset = (aOffset + 7) % 16;
-            SCOPED_TRACE(levelName(*kernels) + " la " + std::to_string(la) + " lb " + std::to_string(lb) + " offsets " +
-                         std::to_string(dstOffset) + "/" + std::to_string(aOffset));
-            Block aBlock(aOffset + a.size()), bBlock(bOffset + b.size()), dstBlock(dstOffset + room);
-            aBlock.put(aOffset, a);
-            bBlock.put(bOffset, b);
-            dstBlock.put(dstOffset, before);
-            Bytes expected = dstBlock.window();
-            std::copy(product.begin(), product.end(),
-                      expected.begin() + static_cast<std::ptrdiff_t>(kGuard + dstOffset));
-            kernels->compositePolyMul(dstBlock.at(dstOffset), aBlock.at(aOffset), la, bBlock.at(bOffset), lb);
-            ASSERT_EQ(dstBlock.window(), expected);
-          }
-      }
 }
 
 // Both factor kernels, 1 + a x and 1 + a x + b x^2, over the groups that

@@ -18,7 +18,7 @@
 #include "rs/gf256/field/gf16_tables.hpp"
 #include "rs/gf256/kernels/ssse3/composite_kernels_ssse3.hpp"
 
-#define VOKS_TARGET_AVX2 [[gnu::target("avx2")]]
+#include "rs/gf256/kernels/composite_partial_groups.hpp"
 
 namespace voks {
 namespace {
@@ -92,14 +92,6 @@ VOKS_TARGET_AVX2 void laneSumsOfRoots(std::uint8_t* laneSums, const std::uint8_t
 
 // The syndromes of a word as it lies (see the SSSE3 kernel), two roots per
 // register, each half with its own tables, the block in both halves.
-
-VOKS_TARGET_AVX2 Half wordHead(const std::uint8_t* word, std::int32_t n, std::int32_t head) {
-  if (n >= 16) return _mm_shuffle_epi8(loadHalfAnywhere(word), loadHalfAnywhere(compositeHeadShuffle.data() + head));
-  alignas(16) std::uint8_t first[16] = {};
-  std::memcpy(first + 16 - head, word, static_cast<std::size_t>(head));
-  return loadHalf(first);
-}
-
 template <int Pairs>
 [[gnu::always_inline]] VOKS_TARGET_AVX2 inline void addWordBlock(Wide (&sums)[Pairs], const WideTables (&step)[Pairs],
                                                                  const WideTables& phi, Half bytes) {
@@ -118,7 +110,7 @@ VOKS_TARGET_AVX2 void wordSyndromesPass(std::uint8_t* values, const std::uint8_t
     sums[r] = _mm256_setzero_si256();
   }
   const std::int32_t head = n % 16;
-  if (head != 0) addWordBlock(sums, step, phi, wordHead(word, n, head));
+  if (head != 0) addWordBlock(sums, step, phi, headBlock(word, n, head));
   for (std::int32_t i = head; i < n; i += 16) addWordBlock(sums, step, phi, loadHalfAnywhere(word + i));
   for (int r = 0; r < Pairs; ++r) {
     Wide v = sums[r];
@@ -470,16 +462,6 @@ VOKS_TARGET_AVX2 Wide products(Wide a, Wide b, const WideEvalTables& t) {
   return valuesOf(acc);
 }
 
-// Lanes 0 .. live - 1 set (live >= 1).
-VOKS_TARGET_AVX2 Wide liveLanes(std::int32_t live) {
-  const Wide lanes = _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
-                                      23, 24, 25, 26, 27, 28, 29, 30, 31);
-  return _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(std::min(live, 32))), lanes);
-}
-
-// Two groups at a time, or one in the low half.
-VOKS_TARGET_AVX2 Wide loadGroups(const std::uint8_t* p, bool pair) { return pair ? loadWide(p) : loadGroup(p); }
-
 }  // namespace
 
 // Four groups per pass, then two, then a last odd one.
@@ -621,11 +603,8 @@ VOKS_TARGET_AVX2 void avx2CompositeSyndromes(std::uint8_t* dst, const std::uint8
 VOKS_TARGET_AVX2 bool avx2CompositeQuotients(std::uint8_t* dst, const std::uint8_t* numerators,
                                              const std::uint8_t* denominators, const std::uint8_t* factors,
                                              std::int32_t count) {
+  if (anyZeroByte(denominators, count)) return false;
   const std::int32_t bytes = 16 * compositeGroups(count);
-  for (std::int32_t i = 0; i < bytes && i < count; i += 32) {
-    const Wide zeros = _mm256_cmpeq_epi8(loadGroups(denominators + i, i + 32 <= bytes), _mm256_setzero_si256());
-    if (_mm256_movemask_epi8(_mm256_and_si256(zeros, liveLanes(count - i))) != 0) return false;
-  }
   const WideEvalTables t = loadWideEvalTables();
   for (std::int32_t i = 0; i < bytes; i += 32) {
     const bool pair = i + 32 <= bytes;

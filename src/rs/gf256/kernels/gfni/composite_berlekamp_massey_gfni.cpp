@@ -10,8 +10,8 @@
 // dependency chain is that shuffle, the copy, the multiply and an exclusive
 // or, with no table load and no trip through a general register.
 //
-// Every function carries the avx2,gfni target attribute instead of the file
-// being compiled for it (see composite_kernels_avx2.cpp).
+// Compiled for AVX2 and GFNI (see CMakeLists.txt); everything but the entry
+// points has internal linkage.
 #include <immintrin.h>
 
 #include <array>
@@ -19,50 +19,54 @@
 #include <cstring>
 #include <utility>
 
+#include "rs/gf256/field/composite_affine_matrices.hpp"
+#include "rs/gf256/kernels/composite_berlekamp_massey_level.hpp"
+#include "rs/gf256/kernels/composite_berlekamp_massey_wide_pairs.hpp"
 #include "rs/gf256/kernels/composite_kernels.hpp"
 #include "rs/gf256/kernels/gfni/composite_kernels_gfni.hpp"
 #include "rs/gf256/field/composite_product_field.hpp"
 
-#define VOKS_ITERATION_TARGET [[gnu::target("avx2,gfni")]]
-
-#include "rs/gf256/kernels/composite_berlekamp_massey_wide_pairs.hpp"
-
 namespace voks {
 namespace {
 
-// A scalar in the product field, in every byte.
-using Tables = __m256i;
+struct GfniPairs : WidePairMoves {
+  // A scalar in the product field, in every byte.
+  using Scalar = __m256i;
 
-// The discrepancy in the product field, in every byte of a half.
-struct Discrepancy {
-  Half bytes;
+  // The discrepancy in the product field, in every byte of a half.
+  struct Discrepancy {
+    Half bytes;
+  };
+
+  static Pair affine(Pair v, std::uint64_t matrix) {
+    return _mm256_gf2p8affine_epi64_epi8(v, _mm256_set1_epi64x(static_cast<long long>(matrix)), 0);
+  }
+
+  static Pair loadPair(const std::uint8_t* product, const std::uint8_t* poly) {
+    return affine(loadHalves(product, poly), compositeToProductMatrix);
+  }
+  static void storePair(std::uint8_t* product, std::uint8_t* poly, Pair p) {
+    storeHalves(product, poly, affine(p, productToCompositeMatrix));
+  }
+
+  // The composite byte c as a product-field scalar.
+  static Scalar scalarOf(std::uint8_t c) {
+    return affine(_mm256_set1_epi8(static_cast<char>(c)), compositeToProductMatrix);
+  }
+  static Scalar scalarOf(Discrepancy delta) { return _mm256_broadcastsi128_si256(delta.bytes); }
+  static Scalar inverseOf(Discrepancy delta) {
+    const Scalar identity = _mm256_set1_epi64x(static_cast<long long>(kAffineIdentityMatrix));
+    return _mm256_gf2p8affineinv_epi64_epi8(scalarOf(delta), identity, 0);
+  }
+  static bool isZero(Discrepancy delta) { return _mm_cvtsi128_si32(delta.bytes) == 0; }
+
+  static Pair mulPair(Pair v, Scalar t) { return _mm256_gf2p8mul_epi8(v, t); }
+
+  static Discrepancy discrepancyAt(Pair p, Index index) { return {productBytes(p, index)}; }
 };
 
-VOKS_ITERATION_TARGET Pair affine(Pair v, std::uint64_t matrix) {
-  return _mm256_gf2p8affine_epi64_epi8(v, _mm256_set1_epi64x(static_cast<long long>(matrix)), 0);
-}
-
-VOKS_ITERATION_TARGET Pair loadPair(const std::uint8_t* product, const std::uint8_t* poly) {
-  return affine(loadHalves(product, poly), compositeToProductMatrix);
-}
-VOKS_ITERATION_TARGET void storePair(std::uint8_t* product, std::uint8_t* poly, Pair p) {
-  storeHalves(product, poly, affine(p, productToCompositeMatrix));
-}
-
-// The composite byte c as a product-field scalar.
-VOKS_ITERATION_TARGET Tables tablesOf(std::uint8_t c) {
-  return affine(_mm256_set1_epi8(static_cast<char>(c)), compositeToProductMatrix);
-}
-VOKS_ITERATION_TARGET Tables tablesOf(Discrepancy delta) { return _mm256_broadcastsi128_si256(delta.bytes); }
-VOKS_ITERATION_TARGET Tables inverseTablesOf(Discrepancy delta) {
-  constexpr long long kIdentity = 0x0102040810204080;
-  return _mm256_gf2p8affineinv_epi64_epi8(tablesOf(delta), _mm256_set1_epi64x(kIdentity), 0);
-}
-VOKS_ITERATION_TARGET bool isZero(Discrepancy delta) { return _mm_cvtsi128_si32(delta.bytes) == 0; }
-
-VOKS_ITERATION_TARGET Pair mulPair(Pair v, Tables t) { return _mm256_gf2p8mul_epi8(v, t); }
-
-VOKS_ITERATION_TARGET Discrepancy productByte(Pair p, Index index) { return {productBytes(p, index)}; }
+using Pair = GfniPairs::Pair;
+using Scalar = GfniPairs::Scalar;
 
 // The products by up to four erasure factors as one product by their
 // polynomial (1 + f_1 x) ... (1 + f_R x) = 1 + e_1 x + ... + e_R x^R: the
@@ -74,56 +78,55 @@ constexpr int kFactorsAtATime = 4;
 
 // e[d] := e_(d + 1) of the factors' polynomial.
 template <int R>
-VOKS_ITERATION_TARGET void symmetricSums(Tables (&e)[R], const std::uint8_t* factors) {
-  for (Tables& coefficient : e) coefficient = _mm256_setzero_si256();
+void symmetricSums(Scalar (&e)[R], const std::uint8_t* factors) {
+  for (Scalar& coefficient : e) coefficient = _mm256_setzero_si256();
   for (int i = 0; i < R; ++i) {
-    const Tables f = tablesOf(factors[i]);
-    for (int d = i; d > 0; --d) e[d] = addPair(e[d], mulPair(e[d - 1], f));
-    e[0] = addPair(e[0], f);
+    const Scalar f = GfniPairs::scalarOf(factors[i]);
+    for (int d = i; d > 0; --d) e[d] = GfniPairs::addPair(e[d], GfniPairs::mulPair(e[d - 1], f));
+    e[0] = GfniPairs::addPair(e[0], f);
   }
 }
 
 template <int D>
-VOKS_ITERATION_TARGET Pair shiftedIn(Pair p, Pair below) {
+Pair shiftedIn(Pair p, Pair below) {
   return _mm256_alignr_epi8(p, below, 16 - D);
 }
 template <int D>
-VOKS_ITERATION_TARGET Pair shiftedFirst(Pair p) {
+Pair shiftedFirst(Pair p) {
   return _mm256_slli_si256(p, D);
 }
 
 // The sum as pairs of pairs, which keeps its dependency chain short.
-VOKS_ITERATION_TARGET Pair sumOf(Pair a) { return a; }
+Pair sumOf(Pair a) { return a; }
 template <typename... Rest>
-VOKS_ITERATION_TARGET Pair sumOf(Pair a, Pair b, Rest... rest) {
+Pair sumOf(Pair a, Pair b, Rest... rest) {
   if constexpr (sizeof...(rest) == 0)
-    return addPair(a, b);
+    return GfniPairs::addPair(a, b);
   else
-    return addPair(addPair(a, b), sumOf(rest...));
+    return GfniPairs::addPair(GfniPairs::addPair(a, b), sumOf(rest...));
 }
 
 // v := v (1 + e_1 x + ... + e_R x^R), the groups from the top down so that
 // each reads the old group below it.
 template <int Groups, int... D>
-VOKS_ITERATION_TARGET void mulByPolynomial(Pair (&v)[Groups], const Tables (&e)[sizeof...(D)],
-                                           std::integer_sequence<int, D...>) {
-  for (int k = Groups - 1; k > 0; --k) v[k] = sumOf(v[k], mulPair(shiftedIn<D + 1>(v[k], v[k - 1]), e[D])...);
-  v[0] = sumOf(v[0], mulPair(shiftedFirst<D + 1>(v[0]), e[D])...);
+void mulByPolynomial(Pair (&v)[Groups], const Scalar (&e)[sizeof...(D)], std::integer_sequence<int, D...>) {
+  for (int k = Groups - 1; k > 0; --k)
+    v[k] = sumOf(v[k], GfniPairs::mulPair(shiftedIn<D + 1>(v[k], v[k - 1]), e[D])...);
+  v[0] = sumOf(v[0], GfniPairs::mulPair(shiftedFirst<D + 1>(v[0]), e[D])...);
 }
 
 template <int Groups, int R>
-VOKS_ITERATION_TARGET void mulByFactors(Pair (&v)[Groups], const std::uint8_t* factors) {
-  Tables e[R];
+void mulByFactors(Pair (&v)[Groups], const std::uint8_t* factors) {
+  Scalar e[R];
   symmetricSums(e, factors);
   mulByPolynomial(v, e, std::make_integer_sequence<int, R>{});
 }
 
 // The erasure factors on two rows of Groups groups (see mulFactorPairs).
 template <int Groups>
-VOKS_ITERATION_TARGET void mulFactorsFourAtATime(std::uint8_t* rows, const std::uint8_t* factors,
-                                                 std::int32_t count) {
+void mulFactorsFourAtATime(std::uint8_t* rows, const std::uint8_t* factors, std::int32_t count) {
   Pair v[Groups];
-  for (int k = 0; k < Groups; ++k) v[k] = loadPair(rows + 16 * (Groups + k), rows + 16 * k);
+  for (int k = 0; k < Groups; ++k) v[k] = GfniPairs::loadPair(rows + 16 * (Groups + k), rows + 16 * k);
   std::int32_t f = 0;
   for (; count - f >= kFactorsAtATime; f += kFactorsAtATime) mulByFactors<Groups, kFactorsAtATime>(v, factors + f);
   switch (count - f) {
@@ -132,7 +135,7 @@ VOKS_ITERATION_TARGET void mulFactorsFourAtATime(std::uint8_t* rows, const std::
     case 1: mulByFactors<Groups, 1>(v, factors + f); break;
     default: break;
   }
-  for (int k = 0; k < Groups; ++k) storePair(rows + 16 * (Groups + k), rows + 16 * k, v[k]);
+  for (int k = 0; k < Groups; ++k) GfniPairs::storePair(rows + 16 * (Groups + k), rows + 16 * k, v[k]);
 }
 
 using MulFactors = void (*)(std::uint8_t*, const std::uint8_t*, std::int32_t);
@@ -143,16 +146,12 @@ constexpr std::array<MulFactors, sizeof...(G)> mulFactorsByGroups(std::integer_s
 }
 
 }  // namespace
-}  // namespace voks
 
-#include "rs/gf256/kernels/composite_berlekamp_massey_level.hpp"
-
-namespace voks {
 
 // Two rows as Pairs; one row as the polynomial halves of Pairs whose
 // product halves are a row of zeros beside it.
-VOKS_ITERATION_TARGET void gfniCompositeMulFactors(std::uint8_t* rows, std::int32_t groups, std::int32_t rowCount,
-                                                   const std::uint8_t* factors, std::int32_t count) {
+void gfniCompositeMulFactors(std::uint8_t* rows, std::int32_t groups, std::int32_t rowCount,
+                             const std::uint8_t* factors, std::int32_t count) {
   static constexpr auto kByGroups = mulFactorsByGroups(std::make_integer_sequence<int, kCompositeFactorGroups>{});
   const MulFactors mulFactors = kByGroups[static_cast<std::size_t>(groups - 1)];
   if (rowCount == 2) return mulFactors(rows, factors, count);
@@ -163,9 +162,9 @@ VOKS_ITERATION_TARGET void gfniCompositeMulFactors(std::uint8_t* rows, std::int3
   std::memcpy(rows, twoRows, rowBytes);
 }
 
-VOKS_ITERATION_TARGET void gfniCompositeBerlekampMasseyIterations(std::uint8_t* rows, std::int32_t groups,
-                                                                  std::int32_t rho, std::int32_t last) {
-  iterations(rows, groups, rho, last);
+void gfniCompositeBerlekampMasseyIterations(std::uint8_t* rows, std::int32_t groups, std::int32_t rho,
+                                            std::int32_t last) {
+  berlekampMasseyIterations<GfniPairs>(rows, groups, rho, last);
 }
 
 }  // namespace voks

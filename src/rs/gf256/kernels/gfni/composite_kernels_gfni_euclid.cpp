@@ -20,11 +20,12 @@
 
 #include "poly/poly_object.hpp"
 #include "rs/gf256/kernels/composite_euclid_rows.hpp"
+#include "rs/gf256/field/composite_affine_matrices.hpp"
 #include "rs/gf256/kernels/composite_kernels.hpp"
 #include "rs/gf256/kernels/gfni/composite_kernels_gfni.hpp"
 #include "rs/gf256/field/composite_product_field.hpp"
 
-#define VOKS_TARGET_GFNI [[gnu::target("avx2,gfni")]]
+#include "rs/gf256/kernels/composite_level_targets.hpp"
 
 namespace voks {
 namespace {
@@ -90,9 +91,8 @@ struct Degrees {
 template <int W>
 VOKS_TARGET_GFNI Degrees divide(HeldRow<W>& dividend, Degrees of, const HeldRow<W>& divisor, Degrees by,
                                 std::int32_t slots) {
-  constexpr long long kIdentity = 0x0102040810204080;
-  const Wide inverse =
-      _mm256_gf2p8affineinv_epi64_epi8(divisor.coefficient(by.remainder), _mm256_set1_epi64x(kIdentity), 0);
+  const Wide identity = _mm256_set1_epi64x(static_cast<long long>(kAffineIdentityMatrix));
+  const Wide inverse = _mm256_gf2p8affineinv_epi64_epi8(divisor.coefficient(by.remainder), identity, 0);
   const std::int32_t quotientDegree = of.remainder - by.remainder;
   Row<W> shifted;
   for (int r = 0; r < W; ++r) shifted[r] = _mm256_gf2p8mul_epi8(divisor.registers[r], inverse);

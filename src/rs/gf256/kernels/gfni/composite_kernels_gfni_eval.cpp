@@ -10,12 +10,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "rs/gf256/field/composite_affine_matrices.hpp"
 #include "rs/gf256/kernels/composite_kernels.hpp"
 #include "rs/gf256/kernels/gfni/composite_kernels_gfni.hpp"
 #include "rs/gf256/field/composite_product_field.hpp"
 #include "rs/gf256/kernels/composite_quotients.hpp"
 
-#define VOKS_TARGET_GFNI [[gnu::target("avx2,gfni")]]
+#include "rs/gf256/kernels/composite_partial_groups.hpp"
 
 namespace voks {
 namespace {
@@ -140,22 +141,6 @@ VOKS_TARGET_GFNI Wide evalPairAt(const std::uint8_t* a, const std::uint8_t* b, s
   return values;
 }
 
-// Lanes 0 .. live - 1 set (live >= 1).
-VOKS_TARGET_GFNI Wide liveLanes(std::int32_t live) {
-  const Wide lanes = _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
-                                      23, 24, 25, 26, 27, 28, 29, 30, 31);
-  return _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(std::min(live, 32))), lanes);
-}
-
-// Two groups at a time, or one in the low half.
-VOKS_TARGET_GFNI Wide loadGroups(const std::uint8_t* p, bool pair) {
-  return pair ? _mm256_loadu_si256(reinterpret_cast<const Wide*>(p))
-              : _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const Half*>(p)));
-}
-
-// The affine instruction's identity matrix: the inverse instruction then
-// gives plain inverses.
-constexpr std::uint64_t kIdentityMatrix = 0x0102040810204080u;
 
 }  // namespace
 
@@ -203,13 +188,10 @@ VOKS_TARGET_GFNI void gfniCompositeEvalPair(std::uint8_t* dstA, const std::uint8
 VOKS_TARGET_GFNI bool gfniCompositeQuotients(std::uint8_t* dst, const std::uint8_t* numerators,
                                              const std::uint8_t* denominators, const std::uint8_t* factors,
                                              std::int32_t count) {
+  if (anyZeroByte(denominators, count)) return false;
   const std::int32_t bytes = 16 * compositeGroups(count);
-  for (std::int32_t i = 0; i < bytes && i < count; i += 32) {
-    const Wide zeros = _mm256_cmpeq_epi8(loadGroups(denominators + i, i + 32 <= bytes), _mm256_setzero_si256());
-    if (_mm256_movemask_epi8(_mm256_and_si256(zeros, liveLanes(count - i))) != 0) return false;
-  }
   const Conversions c = loadConversions();
-  const Wide identity = matrixOf(kIdentityMatrix);
+  const Wide identity = matrixOf(kAffineIdentityMatrix);
   for (std::int32_t i = 0; i < bytes; i += 32) {
     const bool pair = i + 32 <= bytes;
     const Wide inverses =

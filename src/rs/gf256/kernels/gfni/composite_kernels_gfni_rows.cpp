@@ -13,7 +13,7 @@
 #include "rs/gf256/kernels/composite_kernels.hpp"
 #include "rs/gf256/kernels/gfni/composite_kernels_gfni.hpp"
 
-#define VOKS_TARGET_GFNI [[gnu::target("avx2,gfni")]]
+#include "rs/gf256/kernels/composite_level_targets.hpp"
 
 namespace voks {
 namespace {

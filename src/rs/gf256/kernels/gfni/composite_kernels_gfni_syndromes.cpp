@@ -10,9 +10,10 @@
 //
 // On a long word at a few roots the block form of the AVX2 kernel serves
 // the word syndromes better (two roots per register, but a sixteenth of the
-// steps), also in the product field: each root's z^16 multiplies its
-// half's sums, and z^8, z^4, z^2 and z of the same chain of squares weigh
-// the lanes at the end.
+// steps), also in the product field, two blocks a step: each root's z^32
+// multiplies its half's sums, to which the first block times z^16 and the
+// second block are added; z^8, z^4, z^2 and z of the same chain of squares
+// weigh the lanes at the end.
 //
 // Every function carries the avx2,gfni target attribute instead of the file
 // being compiled for it (see composite_kernels_avx2.cpp).
@@ -28,7 +29,7 @@
 #include "rs/gf256/field/composite_product_field.hpp"
 #include "rs/gf256/field/composite_scalar_tables.hpp"
 
-#define VOKS_TARGET_GFNI [[gnu::target("avx2,gfni")]]
+#include "rs/gf256/kernels/composite_partial_groups.hpp"
 
 namespace voks {
 namespace {
@@ -69,13 +70,6 @@ VOKS_TARGET_GFNI std::uint64_t phiColumnsOf(const std::uint8_t* nibbleImages) {
 
 // The syndromes of a word as it lies (see the SSSE3 kernel) by the block
 // form, two roots per register, one per half, the block in both halves.
-// The word's first head bytes make its first block, led by zeros.
-VOKS_TARGET_GFNI Half wordHead(const std::uint8_t* word, std::int32_t n, std::int32_t head) {
-  if (n >= 16) return _mm_shuffle_epi8(loadHalfAnywhere(word), loadHalfAnywhere(compositeHeadShuffle.data() + head));
-  alignas(16) std::uint8_t first[16] = {};
-  std::memcpy(first + 16 - head, word, static_cast<std::size_t>(head));
-  return loadHalf(first);
-}
 
 // z, z^2, z^4, z^8, z^16 and z^32 of up to eight roots, lanes 0 .. 7 of
 // each half, in the product field.
@@ -129,7 +123,7 @@ VOKS_TARGET_GFNI void wordSyndromesPass(std::uint8_t* values, const std::uint8_t
     sums[r] = _mm256_setzero_si256();
   }
   const std::int32_t head = n % 16;
-  if (head != 0) addWordBlock(sums, step, toProduct, wordHead(word, n, head));
+  if (head != 0) addWordBlock(sums, step, toProduct, headBlock(word, n, head));
   std::int32_t i = head;
   for (; i + 32 <= n; i += 32)
     addWordBlocks(sums, step, doubleStep, toProduct, loadHalfAnywhere(word + i), loadHalfAnywhere(word + i + 16));
@@ -336,7 +330,7 @@ VOKS_TARGET_GFNI void wordSyndromesByHorner(std::uint8_t* dst, const std::uint8_
   const std::int32_t head = n % 16;
   if (head != 0)
     _mm_store_si128(reinterpret_cast<Half*>(buffer + end - 16),
-                    _mm_gf2p8affine_epi64_epi8(wordHead(word, n, head), toProduct, 0));
+                    _mm_gf2p8affine_epi64_epi8(headBlock(word, n, head), toProduct, 0));
   evaluateAtRoots(dst, buffer, n, FieldRoots{roots, matrix}, count);
 }
 

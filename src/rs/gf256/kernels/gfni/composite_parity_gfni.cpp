@@ -5,11 +5,9 @@
 // nibbles. The powers are read as composite bytes, row s of 16 V bytes
 // holding H_s's V chunks.
 //
-// Every function carries the avx2,gfni target attribute instead of the file
-// being compiled for it (see composite_kernels_avx2.cpp).
+// Compiled for AVX2 and GFNI (see CMakeLists.txt); everything but the entry
+// point has internal linkage.
 #include <immintrin.h>
-
-#define VOKS_PARITY_TARGET [[gnu::target("avx2,gfni")]]
 
 #include "rs/gf256/field/composite_affine_matrices.hpp"
 #include "rs/gf256/kernels/composite_parity_level.hpp"
@@ -24,7 +22,7 @@ constexpr std::int32_t powerRowAt(int s) {
   return 16 * V * s;
 }
 
-VOKS_PARITY_TARGET Wide loadWideAnywhere(const std::uint8_t* p) {
+Wide loadWideAnywhere(const std::uint8_t* p) {
   return _mm256_loadu_si256(reinterpret_cast<const Wide*>(p));
 }
 
@@ -37,13 +35,13 @@ struct ProductSums {
 };
 
 template <int V>
-VOKS_PARITY_TARGET void clear(ProductSums<V>& sums) {
+void clear(ProductSums<V>& sums) {
   for (Wide& w : sums.pairs) w = _mm256_setzero_si256();
   sums.last = _mm_setzero_si128();
 }
 
 template <int V>
-VOKS_PARITY_TARGET void addProduct(ProductSums<V>& sums, std::uint8_t x, const std::uint8_t* row) {
+void addProduct(ProductSums<V>& sums, std::uint8_t x, const std::uint8_t* row) {
   const Wide matrix = _mm256_set1_epi64x(static_cast<long long>(compositeMulMatrices[x]));
   for (int w = 0; w < V / 2; ++w)
     sums.pairs[w] =
@@ -55,37 +53,39 @@ VOKS_PARITY_TARGET void addProduct(ProductSums<V>& sums, std::uint8_t x, const s
 
 // Chunk v of a sum.
 template <int V>
-VOKS_PARITY_TARGET Vec chunkOf(const ProductSums<V>& sums, int v) {
+Vec chunkOf(const ProductSums<V>& sums, int v) {
   if (V % 2 == 1 && v == V - 1) return sums.last;
   const Wide pair = sums.pairs[v / 2];
   return v % 2 == 0 ? _mm256_castsi256_si128(pair) : _mm256_extracti128_si256(pair, 1);
 }
 
-// One block of message bytes into the remainder r (V registers of 16
-// coefficients, highest power first). The next block waits for r[0], so a
-// short remainder spreads the 16 products over several sums.
-template <int V>
-[[gnu::always_inline]] VOKS_PARITY_TARGET inline void addBlock(Vec (&r)[V], Vec block, const std::uint8_t* powers,
-                                                               const NibbleImages& phi) {
-  constexpr int kChains = V <= 2 ? 4 : 2;
-  const Vec top = _mm_xor_si128(apply(phi, block), r[0]);
-  const std::uint64_t x[2] = {static_cast<std::uint64_t>(_mm_cvtsi128_si64(top)),
-                              static_cast<std::uint64_t>(_mm_extract_epi64(top, 1))};
-  ProductSums<V> sums[kChains];
-  for (ProductSums<V>& s : sums) clear(s);
-  for (int s = 0; s < 16; ++s)
-    addProduct(sums[s % kChains], static_cast<std::uint8_t>(x[s / 8] >> (8 * (s % 8))), powers + powerRowAt<V>(s));
-  for (int v = 0; v < V; ++v) {
-    Vec sum = v + 1 < V ? r[v + 1] : _mm_setzero_si128();
-    for (const ProductSums<V>& s : sums) sum = _mm_xor_si128(sum, chunkOf(s, v));
-    r[v] = sum;
+struct GfniBlocks {
+  // One block of message bytes into the remainder r (V registers of 16
+  // coefficients, highest power first). The next block waits for r[0], so a
+  // short remainder spreads the 16 products over several sums.
+  template <int V>
+  [[gnu::always_inline]] static void addBlock(Vec (&r)[V], Vec block, const std::uint8_t* powers,
+                                              const NibbleImages& phi) {
+    constexpr int kChains = V <= 2 ? 4 : 2;
+    const Vec top = _mm_xor_si128(apply(phi, block), r[0]);
+    const std::uint64_t x[2] = {static_cast<std::uint64_t>(_mm_cvtsi128_si64(top)),
+                                static_cast<std::uint64_t>(_mm_extract_epi64(top, 1))};
+    ProductSums<V> sums[kChains];
+    for (ProductSums<V>& s : sums) clear(s);
+    for (int s = 0; s < 16; ++s)
+      addProduct(sums[s % kChains], static_cast<std::uint8_t>(x[s / 8] >> (8 * (s % 8))), powers + powerRowAt<V>(s));
+    for (int v = 0; v < V; ++v) {
+      Vec sum = v + 1 < V ? r[v + 1] : _mm_setzero_si128();
+      for (const ProductSums<V>& s : sums) sum = _mm_xor_si128(sum, chunkOf(s, v));
+      r[v] = sum;
+    }
   }
-}
+};
 
 // Composite bytes from nibbles: row s of the nibble form holds, per chunk,
 // 16 low nibbles then 16 high ones.
 template <int V>
-VOKS_PARITY_TARGET void joinNibbleRows(std::uint8_t* rows, const std::uint8_t* nibbles) {
+void joinNibbleRows(std::uint8_t* rows, const std::uint8_t* nibbles) {
   for (int s = 0; s < 16; ++s)
     for (int c = 0; c < V; ++c) {
       const std::uint8_t* chunk = nibbles + parityPowerRowAt<V>(s) + 32 * c;
@@ -97,16 +97,16 @@ VOKS_PARITY_TARGET void joinNibbleRows(std::uint8_t* rows, const std::uint8_t* n
 // The powers as composite rows: ready-made rows of two chunks as they come,
 // else computed in nibble form and joined.
 template <int V>
-VOKS_PARITY_TARGET void gfniParityOfBlocks(std::uint8_t* parity, const std::uint8_t* message, std::int32_t k,
-                                           const CompositeParityCode& code) {
+void gfniParityOfBlocks(std::uint8_t* parity, const std::uint8_t* message, std::int32_t k,
+                        const CompositeParityCode& code) {
   if constexpr (V == 2) {
-    if (code.powers != nullptr) return parityOfBlocks<V>(parity, message, k, code, code.powers);
+    if (code.powers != nullptr) return parityOfBlocks<GfniBlocks, V>(parity, message, k, code, code.powers);
   }
   CompositeParityPowers nibbles;
   ssse3CompositeParityPowers(nibbles, code);
   alignas(32) std::uint8_t rows[powerRowAt<V>(16)];
   joinNibbleRows<V>(rows, nibbles.nibbles);
-  parityOfBlocks<V>(parity, message, k, code, rows);
+  parityOfBlocks<GfniBlocks, V>(parity, message, k, code, rows);
 }
 
 using GfniParityOfBlocks = void (*)(std::uint8_t*, const std::uint8_t*, std::int32_t, const CompositeParityCode&);

@@ -89,12 +89,6 @@ void scaleAdd(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count, st
   }
 }
 
-void polyMul(std::uint8_t* dst, const std::uint8_t* a, std::int32_t la, const std::uint8_t* b, std::int32_t lb) {
-  std::memset(dst, 0, groupBytes(la + lb - 1));
-  for (std::int32_t j = 0; j < lb; ++j)
-    if (b[j] != 0) scaleAdd(dst + j, a, la, b[j]);
-}
-
 // From the top down, so that every coefficient is read before it changes.
 void mulLinear(std::uint8_t* poly, std::int32_t len, std::uint8_t c) {
   const CompositeScalarTables tables = compositeScalarTablesOf(c);
@@ -192,7 +186,6 @@ const CompositeKernels compositeKernelsScalar{CpuLevel::scalar,
                                               kTableProductWordSyndromeRoots,
                                               convert,
                                               multiplierForm,
-                                              eval16,
                                               evalGroups,
                                               evalPair,
                                               syndromes,
@@ -202,7 +195,6 @@ const CompositeKernels compositeKernelsScalar{CpuLevel::scalar,
                                               geometricLanes,
                                               berlekampMasseyStep,
                                               scaleAdd,
-                                              polyMul,
                                               mulLinear,
                                               mulQuadratic,
                                               scalarCompositeBerlekampMasseyIterations,

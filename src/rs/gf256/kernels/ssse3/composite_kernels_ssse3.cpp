@@ -19,7 +19,7 @@
 #include "rs/gf256/field/composite_scalar_tables.hpp"
 #include "rs/gf256/field/gf16_tables.hpp"
 
-#define VOKS_TARGET_SSSE3 [[gnu::target("ssse3")]]
+#include "rs/gf256/kernels/composite_partial_groups.hpp"
 
 namespace voks {
 namespace {
@@ -194,11 +194,6 @@ VOKS_TARGET_SSSE3 void evalPass(std::uint8_t* dst, const std::uint8_t* coeffs, s
   for (int g = 0; g < Groups; ++g) storeAccumulator(dst + 16 * g, acc[g]);
 }
 
-VOKS_TARGET_SSSE3 void eval16(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
-                              const std::uint8_t* points) {
-  evalPass<1>(dst, coeffs, count, points, loadEvalTables());
-}
-
 // Four groups per pass, then two, then one.
 VOKS_TARGET_SSSE3 void evalGroups(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
                                   const std::uint8_t* points, std::int32_t groups) {
@@ -258,13 +253,6 @@ VOKS_TARGET_SSSE3 void scaleAddByTables(std::uint8_t* dst, const std::uint8_t* s
 
 VOKS_TARGET_SSSE3 void scaleAdd(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count, std::uint8_t c) {
   scaleAddByTables(dst, src, count, scalarTablesOf(c));
-}
-
-VOKS_TARGET_SSSE3 void polyMul(std::uint8_t* dst, const std::uint8_t* a, std::int32_t la, const std::uint8_t* b,
-                               std::int32_t lb) {
-  std::memset(dst, 0, groupBytes(la + lb - 1));
-  for (std::int32_t j = 0; j < lb; ++j)
-    if (b[j] != 0) scaleAddByTables(dst + j, a, la, scalarTablesOf(b[j]));
 }
 
 // Each group is combined with itself moved up one byte, the lowest byte
@@ -395,15 +383,6 @@ VOKS_TARGET_SSSE3 void syndromes(std::uint8_t* dst, const std::uint8_t* received
 // moved up keeps those weights on lanes 8 .. 15, and so on with z^4, z^2 and
 // z, leaving R(z) in lane 15. Up to four roots per pass over the word.
 
-// The first head (1 .. 15) bytes of the word at the top of a block: read in
-// one load that stays inside a word of a block or more.
-VOKS_TARGET_SSSE3 Vec wordHead(const std::uint8_t* word, std::int32_t n, std::int32_t head) {
-  if (n >= 16) return lookUp(loadAnywhere(word), loadAnywhere(compositeHeadShuffle.data() + head));
-  alignas(16) std::uint8_t first[16] = {};
-  std::memcpy(first + 16 - head, word, static_cast<std::size_t>(head));
-  return loadAligned(first);
-}
-
 VOKS_TARGET_SSSE3 Vec applyImages(const NibbleImages& map, Vec v) {
   return _mm_xor_si128(lookUp(map.low, lowNibbles(v)), lookUp(map.high, highNibbles(v)));
 }
@@ -425,7 +404,7 @@ VOKS_TARGET_SSSE3 void wordSyndromesPass(std::uint8_t* values, const std::uint8_
     sums[r] = _mm_setzero_si128();
   }
   const std::int32_t head = n % 16;
-  if (head != 0) addWordBlock(sums, step, phi, wordHead(word, n, head));
+  if (head != 0) addWordBlock(sums, step, phi, headBlock(word, n, head));
   for (std::int32_t i = head; i < n; i += 16) addWordBlock(sums, step, phi, loadAnywhere(word + i));
   for (int r = 0; r < Roots; ++r) {
     Vec v = sums[r];
@@ -518,7 +497,6 @@ constexpr CompositeKernels kSsse3Kernels{CpuLevel::ssse3,
                                          kTableProductWordSyndromeRoots,
                                          convert,
                                          multiplierForm,
-                                         eval16,
                                          evalGroups,
                                          evalPair,
                                          syndromes,
@@ -528,7 +506,6 @@ constexpr CompositeKernels kSsse3Kernels{CpuLevel::ssse3,
                                          geometricLanes,
                                          berlekampMasseyStep,
                                          scaleAdd,
-                                         polyMul,
                                          mulLinear,
                                          mulQuadratic,
                                          ssse3CompositeBerlekampMasseyIterations,

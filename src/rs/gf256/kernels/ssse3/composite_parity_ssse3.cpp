@@ -1,9 +1,8 @@
 // The block parity with 128-bit shuffles: the remainder lives in V registers
 // of 16 bytes, so moving it up by a block is a renaming of registers.
 //
-// Every function carries the ssse3 target attribute instead of the file
-// being compiled for SSSE3 (see composite_kernels_ssse3.cpp).
-#define VOKS_PARITY_TARGET [[gnu::target("ssse3")]]
+// Compiled for SSSE3 (see CMakeLists.txt); everything but the entry points
+// has internal linkage.
 
 #include "rs/gf256/kernels/composite_parity_nibble_powers.hpp"
 
@@ -12,7 +11,7 @@ namespace {
 
 // c v for the element c whose scalar tables are the row, v given by its
 // nibbles.
-VOKS_PARITY_TARGET Vec product(const std::uint8_t* row, Vec low, Vec high) {
+Vec product(const std::uint8_t* row, Vec low, Vec high) {
   return _mm_xor_si128(_mm_shuffle_epi8(load(row), low), _mm_shuffle_epi8(load(row + 16), high));
 }
 
@@ -21,7 +20,7 @@ template <int V>
 using Powers = Vec[16][V];
 
 template <int V>
-VOKS_PARITY_TARGET void storeNibbles(CompositeParityPowers& powers, int u, const Vec (&chunk)[V]) {
+void storeNibbles(CompositeParityPowers& powers, int u, const Vec (&chunk)[V]) {
   for (int c = 0; c < V; ++c) {
     std::uint8_t* row = powers.nibbles + parityPowerRowAt<V>(15 - u) + 32 * c;
     store(row, lowNibbles(chunk[c]));
@@ -37,7 +36,7 @@ VOKS_PARITY_TARGET void storeNibbles(CompositeParityPowers& powers, int u, const
 // pays for short remainders only, where the steps' latency and not their
 // work sets the time.
 template <int T, int V>
-VOKS_PARITY_TARGET void advancePowers(Powers<V>& g, CompositeParityPowers& powers, int u) {
+void advancePowers(Powers<V>& g, CompositeParityPowers& powers, int u) {
   for (int t = u; t < u + T; ++t) {
     Vec(&out)[V] = g[T + t];
     for (int c = 0; c < V; ++c) out[c] = _mm_alignr_epi8(c + 1 < V ? g[t][c + 1] : _mm_setzero_si128(), g[t][c], T);
@@ -51,15 +50,8 @@ VOKS_PARITY_TARGET void advancePowers(Powers<V>& g, CompositeParityPowers& power
   }
 }
 
-VOKS_PARITY_TARGET void splitPowerRows(CompositeParityPowers& powers, const std::uint8_t* rows) {
-  for (int s = 0; s < 16; ++s) {
-    const Vec chunk[2] = {load(rows + 32 * s), load(rows + 32 * s + 16)};
-    storeNibbles(powers, 15 - s, chunk);
-  }
-}
-
 template <int V>
-VOKS_PARITY_TARGET void powersOf(CompositeParityPowers& powers, const CompositeParityCode& code) {
+void powersOf(CompositeParityPowers& powers, const CompositeParityCode& code) {
   // x^p mod g is g below its top, from the highest power down: chunk c is
   // the 16 coefficients that end at p - 1 - 16 c, reversed, with zeros
   // below g_0.
@@ -79,32 +71,41 @@ VOKS_PARITY_TARGET void powersOf(CompositeParityPowers& powers, const CompositeP
   }
 }
 
-// One block of message bytes into the remainder r (V registers, highest
-// power first). Short remainders keep two sums so that the 16 products do
-// not form one chain of additions.
-template <int V>
-[[gnu::always_inline]] VOKS_PARITY_TARGET inline void addBlock(Vec (&r)[V], Vec block, const std::uint8_t* powers,
-                                                               const NibbleImages& phi) {
-  constexpr int kSums = V <= 2 ? 2 : 1;
-  alignas(16) std::uint8_t x[16];
-  store(x, _mm_xor_si128(apply(phi, block), r[0]));
-  Vec sums[kSums][V];
-  for (int v = 0; v < V; ++v) {
-    sums[0][v] = v + 1 < V ? r[v + 1] : _mm_setzero_si128();
-    if constexpr (kSums == 2) sums[1][v] = _mm_setzero_si128();
-  }
-  for (int s = 0; s < 16; ++s) {
-    const std::uint8_t* row = scalarTablesOf(x[s]);
-    const Vec low = load(row), high = load(row + 16);
-    Vec(&sum)[V] = sums[s % kSums];
+struct Ssse3Blocks {
+  // One block of message bytes into the remainder r (V registers, highest
+  // power first). Short remainders keep two sums so that the 16 products do
+  // not form one chain of additions.
+  template <int V>
+  [[gnu::always_inline]] static void addBlock(Vec (&r)[V], Vec block, const std::uint8_t* powers,
+                                              const NibbleImages& phi) {
+    constexpr int kSums = V <= 2 ? 2 : 1;
+    alignas(16) std::uint8_t x[16];
+    store(x, _mm_xor_si128(apply(phi, block), r[0]));
+    Vec sums[kSums][V];
     for (int v = 0; v < V; ++v) {
-      const std::uint8_t* nibbles = powers + parityPowerRowAt<V>(s) + 32 * v;
-      sum[v] = _mm_xor_si128(
-          sum[v], _mm_xor_si128(_mm_shuffle_epi8(low, load(nibbles)), _mm_shuffle_epi8(high, load(nibbles + 16))));
+      sums[0][v] = v + 1 < V ? r[v + 1] : _mm_setzero_si128();
+      if constexpr (kSums == 2) sums[1][v] = _mm_setzero_si128();
+    }
+    for (int s = 0; s < 16; ++s) {
+      const std::uint8_t* row = scalarTablesOf(x[s]);
+      const Vec low = load(row), high = load(row + 16);
+      Vec(&sum)[V] = sums[s % kSums];
+      for (int v = 0; v < V; ++v) {
+        const std::uint8_t* nibbles = powers + parityPowerRowAt<V>(s) + 32 * v;
+        sum[v] = _mm_xor_si128(
+            sum[v], _mm_xor_si128(_mm_shuffle_epi8(low, load(nibbles)), _mm_shuffle_epi8(high, load(nibbles + 16))));
+      }
+    }
+    for (int v = 0; v < V; ++v) r[v] = kSums == 2 ? _mm_xor_si128(sums[0][v], sums[kSums - 1][v]) : sums[0][v];
+  }
+
+  static void splitPowerRows(CompositeParityPowers& powers, const std::uint8_t* rows) {
+    for (int s = 0; s < 16; ++s) {
+      const Vec chunk[2] = {load(rows + 32 * s), load(rows + 32 * s + 16)};
+      storeNibbles(powers, 15 - s, chunk);
     }
   }
-  for (int v = 0; v < V; ++v) r[v] = kSums == 2 ? _mm_xor_si128(sums[0][v], sums[kSums - 1][v]) : sums[0][v];
-}
+};
 
 using PowersOf = void (*)(CompositeParityPowers&, const CompositeParityCode&);
 
@@ -122,7 +123,7 @@ void ssse3CompositeParityPowers(CompositeParityPowers& powers, const CompositePa
 
 void ssse3CompositeParity(std::uint8_t* parity, const std::uint8_t* message, std::int32_t k,
                           const CompositeParityCode& code) {
-  parityOfMessage(parity, message, k, code);
+  parityOfMessage<Ssse3Blocks>(parity, message, k, code);
 }
 
 }  // namespace voks
