@@ -37,9 +37,11 @@ struct Job {
 
 extern "C" __attribute__((noinline)) int counted(Job* job, std::uint8_t* word) {
   const std::string& c = job->contender;
-  const std::span<std::uint8_t> bytes(word, static_cast<std::size_t>(job->codec->n()));
-  if (c == "cpp-decode") return !job->cpp->decode(bytes, job->word->erasures).ok();
-  if (c == "cpp-correct") return !job->cpp->correct(bytes, job->word->erasures).status.ok();
+  if (c.starts_with("cpp-")) {  // one test, so that the other contenders' counts stay as they were
+    const std::span<std::uint8_t> bytes(word, static_cast<std::size_t>(job->codec->n()));
+    if (c == "cpp-decode") return !job->cpp->decode(bytes, job->word->erasures).ok();
+    return !job->cpp->correct(bytes, job->word->erasures).status.ok();
+  }
   if (c == "encode-voks") return job->codec->encodeInto(word, word);
 #ifdef VOKS_HAVE_LIBFEC
   if (c == "encode-libfec") return job->peer->encode(word), 0;
