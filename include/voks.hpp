@@ -39,6 +39,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <numeric>
 #include <ranges>
 #include <span>
 #include <stdexcept>
@@ -432,5 +433,260 @@ class Decoder {
 
 inline Workspace::Workspace(const Decoder& decoder)
     : Workspace(decoder.state_ ? decoder.state_->bufferSize : 0, decoder.n()) {}
+
+// ===================================================================
+// Codes whose symbols are written in another representation.
+//
+// A code whose roots are alpha^(prim (fcr + i)), prim > 1, is not a code of
+// consecutive powers of its field's alpha, but it is one over another
+// representation of the same field: when gcd(prim, q - 1) = 1, beta =
+// alpha^prim is primitive, its minimal polynomial builds a field in which
+// beta is x, and writing each symbol in the basis 1, beta, ..., beta^(m-1)
+// turns the code into the one with roots x^(fcr + i) there. The change of
+// representation is GF(2)-linear: a table of bytes each way, built once per
+// code. Symbols written in CCSDS's dual basis take one more linear map.
+//
+// SpacedEncoder and SpacedDecoder map the caller's bytes into that field,
+// run the plain code there and map back; with prim = 1 and the
+// conventional basis they are the plain Encoder and Decoder.
+
+// How a symbol's bits stand for a field element.
+enum class Basis {
+  Conventional,  // bit i is the coefficient of alpha^i
+  CcsdsDual,     // CCSDS's dual basis; only over the field 0x187
+};
+
+// Everything of a code but its lengths: the field's generator mask, the
+// first consecutive root fcr, the spacing prim of the roots
+// alpha^(prim (fcr + i)), gcd(prim, q - 1) = 1, and the symbols' basis.
+struct CodeFamily {
+  std::uint32_t fieldMask;
+  int fcr;
+  int prim = 1;
+  Basis basis = Basis::Conventional;
+};
+
+// A code of a family with its lengths n and k.
+struct SpacedCode {
+  CodeFamily family;
+  int n;
+  int k;
+};
+
+// CCSDS's Reed-Solomon code: x^8 + x^7 + x^2 + x + 1, roots alpha^(11 j)
+// for j = 112 .. 143, symbols in the dual basis. ccsdsCode(pad) is the
+// (255, 223) code shortened by pad symbols.
+inline constexpr CodeFamily kCcsdsFamily{.fieldMask = 0x187, .fcr = 112, .prim = 11, .basis = Basis::CcsdsDual};
+constexpr SpacedCode ccsdsCode(int pad = 0) noexcept { return {kCcsdsFamily, 255 - pad, 223 - pad}; }
+
+namespace detail {
+
+using ByteTable = std::array<std::uint8_t, 256>;
+
+// The caller's bytes as the inner field's and back. Bytes at or above q map
+// to themselves, so that the inner code refuses them as out of range.
+struct SymbolMap {
+  ByteTable inward;
+  ByteTable outward;
+};
+
+// The plain code a family's codes become: its field, its first root and the
+// map to it (null when the caller's bytes are already that field's).
+struct InnerCode {
+  Field field;
+  FirstRoot firstRoot;
+  std::shared_ptr<const SymbolMap> map;
+};
+
+inline std::uint8_t product(const Field& field, std::uint8_t a, std::uint8_t b) {
+  std::uint8_t r = 0;
+  require(voksGFMul_8u(a, b, &r, field.context()));
+  return r;
+}
+
+// The monic binary polynomial of degree m, as a mask, that the element is a
+// root of: its minimal polynomial when the element is primitive.
+inline std::uint32_t minimalPolynomial(const Field& field, std::uint8_t element) {
+  const int m = field.m();
+  for (std::uint32_t low = 0; low < (1u << m); ++low) {
+    const std::uint32_t mask = (1u << m) | low;
+    std::uint8_t value = 0;
+    for (int i = m; i >= 0; --i) value = static_cast<std::uint8_t>(product(field, value, element) ^ ((mask >> i) & 1u));
+    if (value == 0) return mask;
+  }
+  throw Error(vokErrBadArg);
+}
+
+// The GF(2)-linear map of the q field bytes that sends bit j to images[j];
+// bytes at or above q map to themselves.
+inline ByteTable linearMap(std::span<const std::uint8_t> images, int q) {
+  ByteTable table{};
+  for (int b = 0; b < 256; ++b) {
+    std::uint8_t image = static_cast<std::uint8_t>(b);
+    if (b < q) {
+      image = 0;
+      for (std::size_t j = 0; j < images.size(); ++j)
+        if ((b >> j) & 1) image ^= images[j];
+    }
+    table[static_cast<std::size_t>(b)] = image;
+  }
+  return table;
+}
+
+// The inverse of a byte table; vokErrBadArg when it is not a bijection.
+inline ByteTable inverse(const ByteTable& table) {
+  ByteTable inv{};
+  std::array<bool, 256> hit{};
+  for (std::size_t b = 0; b < table.size(); ++b) {
+    if (hit[table[b]]) throw Error(vokErrBadArg);
+    hit[table[b]] = true;
+    inv[table[b]] = static_cast<std::uint8_t>(b);
+  }
+  return inv;
+}
+
+// The absolute trace x + x^2 + x^4 + ... + x^(2^(m-1)), 0 or 1.
+inline std::uint8_t trace(const Field& field, std::uint8_t x) {
+  std::uint8_t sum = 0;
+  for (int i = 0; i < field.m(); ++i, x = product(field, x, x)) sum ^= x;
+  return sum;
+}
+
+// CCSDS's dual basis of the field 0x187 is the trace-dual basis of
+// 1, gamma, ..., gamma^7 with gamma = alpha^117: the symbol of an element z
+// has the bits z_j = Tr(gamma^j z), z_0 the most significant.
+inline ByteTable ccsdsDualFromConventional(const Field& field) {
+  std::array<std::uint8_t, 8> images{};
+  for (int i = 0; i < 8; ++i) {
+    const std::uint8_t z = field.alphaPower(i);
+    for (int j = 0; j < 8; ++j)
+      images[static_cast<std::size_t>(i)] |=
+          static_cast<std::uint8_t>(trace(field, product(field, field.alphaPower(117 * j), z)) << (7 - j));
+  }
+  return linearMap(images, 256);
+}
+
+inline InnerCode innerCode(const CodeFamily& family) {
+  const Field outer(family.fieldMask);
+  const int q = outer.q();
+  if (family.prim < 1 || std::gcd(family.prim, q - 1) != 1) throw Error(vokErrBadArg);
+  if (family.basis == Basis::CcsdsDual && family.fieldMask != kCcsdsFamily.fieldMask) throw Error(vokErrBadArg);
+  if (family.prim == 1 && family.basis == Basis::Conventional)
+    return {outer, FirstRoot(outer.alphaPower(family.fcr)), nullptr};
+
+  const std::uint8_t beta = outer.alphaPower(family.prim);
+  const Field inner(minimalPolynomial(outer, beta));  // refused unless irreducible
+  // A primitive generator polynomial makes x the inner field's alpha (x is 1
+  // in GF(2)), which the first root below and the decoder's roots
+  // x^(fcr + i) rely on.
+  if (inner.alphaPower(1) != (q > 2 ? 2 : 1)) throw Error(vokErrBadArg);
+
+  std::array<std::uint8_t, 8> powers{};
+  for (int j = 0; j < outer.m(); ++j) powers[static_cast<std::size_t>(j)] = outer.alphaPower(family.prim * j);
+  ByteTable outward = linearMap(std::span(powers).first(static_cast<std::size_t>(outer.m())), q);
+  if (family.basis == Basis::CcsdsDual) {
+    const ByteTable toDual = ccsdsDualFromConventional(outer);
+    for (std::uint8_t& b : outward) b = toDual[b];
+  }
+  auto map = std::make_shared<SymbolMap>(SymbolMap{inverse(outward), outward});
+  return {inner, FirstRoot(inner.alphaPower(family.fcr)), std::move(map)};
+}
+
+}  // namespace detail
+
+// Systematic encoder of a spaced code. Its calls only read it: threads may
+// share one.
+class SpacedEncoder {
+ public:
+  explicit SpacedEncoder(const SpacedCode& code) : SpacedEncoder(detail::innerCode(code.family), code.n, code.k) {}
+
+  [[nodiscard]] int n() const noexcept { return encoder_.n(); }
+  [[nodiscard]] int k() const noexcept { return encoder_.k(); }
+
+  // As Encoder::encode: the n-byte codeword of the k-byte message, which
+  // come first in it, unchanged.
+  template <ByteRange Message, WritableByteRange Codeword>
+  [[nodiscard]] Status encode(const Message& message, Codeword&& codeword) const noexcept {
+    if (!map_) return encoder_.encode(message, codeword);
+    return encodeMapped(detail::bytesOf(message), detail::writableBytesOf(codeword));
+  }
+
+ private:
+  friend class Interleaved;
+
+  SpacedEncoder(const detail::InnerCode& inner, int n, int k)
+      : encoder_(inner.field, n, k, inner.firstRoot), map_(inner.map) {}
+
+  Status encodeMapped(std::span<const std::uint8_t> message, std::span<std::uint8_t> codeword) const noexcept {
+    if (message.size() != static_cast<std::size_t>(k()) || codeword.size() != static_cast<std::size_t>(n()))
+      return vokErrLength;
+    std::array<std::uint8_t, 255> inner;
+    for (std::size_t i = 0; i < message.size(); ++i) inner[i] = map_->inward[message[i]];
+    const Status status = encoder_.encode(std::span(inner.data(), message.size()), std::span(inner.data(), codeword.size()));
+    if (!status) return status;
+    for (std::size_t i = 0; i < codeword.size(); ++i) codeword[i] = map_->outward[inner[i]];
+    return status;
+  }
+
+  Encoder encoder_;
+  std::shared_ptr<const detail::SymbolMap> map_;
+};
+
+// Decoder of a spaced code. Its const calls only read it: threads may share
+// one, each with its own workspace().
+class SpacedDecoder {
+ public:
+  explicit SpacedDecoder(const SpacedCode& code, Algorithm algorithm = Algorithm::BerlekampMassey)
+      : SpacedDecoder(detail::innerCode(code.family), code.n, code.k, algorithm) {}
+
+  [[nodiscard]] int n() const noexcept { return decoder_.n(); }
+  [[nodiscard]] int k() const noexcept { return decoder_.k(); }
+  [[nodiscard]] Workspace workspace() const { return Workspace(decoder_); }
+
+  // As Decoder::decode and Decoder::correct. A word that fails is left as
+  // received; a word that decodes gets only its repaired bytes written.
+  template <WritableByteRange Word>
+  [[nodiscard]] Status decode(Word&& word, std::span<const std::int32_t> erasures, Workspace& workspace) const noexcept {
+    if (!map_) return decoder_.decode(word, erasures, workspace);
+    return correctMapped(detail::writableBytesOf(word), erasures, workspace).status;
+  }
+  template <WritableByteRange Word>
+  [[nodiscard]] Correction correct(Word&& word, std::span<const std::int32_t> erasures,
+                                   Workspace& workspace) const noexcept {
+    if (!map_) return decoder_.correct(word, erasures, workspace);
+    return correctMapped(detail::writableBytesOf(word), erasures, workspace);
+  }
+
+  // The same with the decoder's own workspace: one thread at a time.
+  template <WritableByteRange Word>
+  [[nodiscard]] Status decode(Word&& word, std::span<const std::int32_t> erasures = {}) noexcept {
+    return decode(word, erasures, own_);
+  }
+  template <WritableByteRange Word>
+  [[nodiscard]] Correction correct(Word&& word, std::span<const std::int32_t> erasures = {}) noexcept {
+    return correct(word, erasures, own_);
+  }
+
+ private:
+  friend class Interleaved;
+
+  SpacedDecoder(const detail::InnerCode& inner, int n, int k, Algorithm algorithm)
+      : decoder_(inner.field, n, k, inner.firstRoot, algorithm), map_(inner.map), own_(decoder_) {}
+
+  Correction correctMapped(std::span<std::uint8_t> word, std::span<const std::int32_t> erasures,
+                           Workspace& workspace) const noexcept {
+    if (word.size() != static_cast<std::size_t>(n())) return {vokErrLength, {}, {}};
+    std::array<std::uint8_t, 255> inner;
+    for (std::size_t i = 0; i < word.size(); ++i) inner[i] = map_->inward[word[i]];
+    const Correction fixed = decoder_.correct(std::span(inner.data(), word.size()), erasures, workspace);
+    for (const std::int32_t at : fixed.positions)
+      word[static_cast<std::size_t>(at)] = map_->outward[inner[static_cast<std::size_t>(at)]];
+    return fixed;
+  }
+
+  Decoder decoder_;
+  std::shared_ptr<const detail::SymbolMap> map_;
+  Workspace own_;
+};
 
 }  // namespace voks
