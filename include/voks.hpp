@@ -33,6 +33,7 @@
 #error "voks.hpp needs C++20: link the CMake target voks::cpp, or compile with -std=c++20 or later"
 #endif
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -45,6 +46,7 @@
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "voks.h"
 
@@ -687,6 +689,178 @@ class SpacedDecoder {
   Decoder decoder_;
   std::shared_ptr<const detail::SymbolMap> map_;
   Workspace own_;
+};
+
+// ===================================================================
+// Interleaved codewords.
+//
+// Standards that send several codewords as one stream interleave them: the
+// data bytes column by column (byte j of every block that has one, in block
+// order, then bytes j + 1), then the parity bytes the same way. With equal
+// blocks, byte j of block b is thus at j * B + b in both parts (Data
+// Matrix's i mod B, CCSDS's depth I); a block with fewer bytes than others
+// drops out of the columns past its end (QR code's short blocks).
+
+// The lengths of one block: n bytes, k of them data.
+struct BlockLengths {
+  int n;
+  int k;
+};
+
+// Where a block's data come from in the message.
+enum class MessageOrder {
+  Blocks,  // block 0's data, then block 1's, and so on (QR code)
+  Stream,  // as the stream sends them: the stream begins with the message (Data Matrix, CCSDS)
+};
+
+// Blocks of one code family sent as one stream of n() bytes, k() of them the
+// message's. Its calls use the object's own memory: one thread at a time.
+class Interleaved {
+ public:
+  Interleaved(const CodeFamily& family, std::vector<BlockLengths> blocks, MessageOrder order,
+              Algorithm algorithm = Algorithm::BerlekampMassey)
+      : blocks_(std::move(blocks)), order_(order) {
+    if (blocks_.empty()) throw Error(vokErrBadArg);
+    const detail::InnerCode inner = detail::innerCode(family);
+    for (const BlockLengths& block : blocks_) {
+      shape_.push_back(shapeIndex(inner, block, algorithm));
+      offset_.push_back(n_);
+      n_ += block.n;
+      k_ += block.k;
+      erasures_.emplace_back().reserve(static_cast<std::size_t>(block.n - block.k));
+    }
+    lay();
+  }
+
+  [[nodiscard]] int n() const noexcept { return n_; }
+  [[nodiscard]] int k() const noexcept { return k_; }
+  [[nodiscard]] std::span<const BlockLengths> blocks() const noexcept { return blocks_; }
+
+  // Writes the n-byte stream of the k-byte message (the two may overlap).
+  // vokErrLength when a range's length is not k or n; otherwise the first
+  // block encoder's refusal, writing nothing.
+  template <ByteRange Message, WritableByteRange Stream>
+  [[nodiscard]] Status encode(const Message& message, Stream&& stream) noexcept {
+    const std::span<const std::uint8_t> from = detail::bytesOf(message);
+    const std::span<std::uint8_t> to = detail::writableBytesOf(stream);
+    if (from.size() != static_cast<std::size_t>(k_) || to.size() != static_cast<std::size_t>(n_)) return vokErrLength;
+    for (std::size_t f = 0; f < scratch_.size(); ++f)
+      if (messageIndex_[f] >= 0) scratch_[f] = from[static_cast<std::size_t>(messageIndex_[f])];
+    for (std::size_t b = 0; b < blocks_.size(); ++b) {
+      const std::span<std::uint8_t> block = blockOf(b);
+      if (const Status status = encoders_[shape_[b]].encode(block.first(static_cast<std::size_t>(blocks_[b].k)), block);
+          !status)
+        return status;
+    }
+    scatter(to);
+    return vokOk;
+  }
+
+  // Corrects the n-byte stream in place; erasures lists stream indices of
+  // bytes known to be lost. vokErrLength when the stream is not n bytes,
+  // vokErrBadArg for an index outside it; vokErrDecodeFail, leaving the
+  // stream as received, when any block fails (or gets more erasures than
+  // its parity); otherwise the first block decoder's refusal.
+  template <WritableByteRange Stream>
+  [[nodiscard]] Status decode(Stream&& stream, std::span<const std::int32_t> erasures = {}) noexcept {
+    const std::span<std::uint8_t> bytes = detail::writableBytesOf(stream);
+    if (bytes.size() != static_cast<std::size_t>(n_)) return vokErrLength;
+    if (const Status status = distribute(erasures); !status) return status;
+    for (std::size_t f = 0; f < scratch_.size(); ++f) scratch_[f] = bytes[static_cast<std::size_t>(position_[f])];
+    for (std::size_t b = 0; b < blocks_.size(); ++b)
+      if (const Status status = decoders_[shape_[b]].decode(blockOf(b), erasures_[b]); !status) return status;
+    scatter(bytes);
+    return vokOk;
+  }
+
+  // The message of an n-byte stream, in the message's order.
+  template <ByteRange Stream, WritableByteRange Message>
+  [[nodiscard]] Status message(const Stream& stream, Message&& message) const noexcept {
+    const std::span<const std::uint8_t> from = detail::bytesOf(stream);
+    const std::span<std::uint8_t> to = detail::writableBytesOf(message);
+    if (from.size() != static_cast<std::size_t>(n_) || to.size() != static_cast<std::size_t>(k_)) return vokErrLength;
+    for (std::size_t f = 0; f < position_.size(); ++f)
+      if (messageIndex_[f] >= 0)
+        to[static_cast<std::size_t>(messageIndex_[f])] = from[static_cast<std::size_t>(position_[f])];
+    return vokOk;
+  }
+
+ private:
+  // The encoder and decoder of the block's lengths, shared by the blocks of
+  // the same lengths.
+  std::size_t shapeIndex(const detail::InnerCode& inner, const BlockLengths& block, Algorithm algorithm) {
+    for (std::size_t s = 0; s < encoders_.size(); ++s)
+      if (encoders_[s].n() == block.n && encoders_[s].k() == block.k) return s;
+    encoders_.push_back(SpacedEncoder(inner, block.n, block.k));
+    decoders_.push_back(SpacedDecoder(inner, block.n, block.k, algorithm));
+    return encoders_.size() - 1;
+  }
+
+  // The blocks lie one after the other in the scratch memory; position_
+  // gives each byte's place in the stream, blockAt_ and inBlock_ the block
+  // and the index in it of each stream byte, messageIndex_ each data byte's
+  // place in the message (-1 for parity).
+  void lay() {
+    scratch_.resize(static_cast<std::size_t>(n_));
+    position_.resize(scratch_.size());
+    messageIndex_.assign(scratch_.size(), -1);
+    blockAt_.resize(scratch_.size());
+    inBlock_.resize(scratch_.size());
+    int longest = 0;
+    for (const BlockLengths& block : blocks_) longest = std::max(longest, block.n);
+    std::int32_t next = 0;
+    for (const bool data : {true, false})
+      for (int j = 0; j < longest; ++j)
+        for (std::size_t b = 0; b < blocks_.size(); ++b) {
+          const int at = data ? j : blocks_[b].k + j;
+          if (at >= (data ? blocks_[b].k : blocks_[b].n)) continue;
+          const auto f = static_cast<std::size_t>(offset_[b] + at);
+          position_[f] = next;
+          blockAt_[static_cast<std::size_t>(next)] = b;
+          inBlock_[static_cast<std::size_t>(next)] = at;
+          ++next;
+        }
+    std::int32_t messageAt = 0;
+    for (std::size_t b = 0; b < blocks_.size(); ++b)
+      for (int j = 0; j < blocks_[b].k; ++j) {
+        const auto f = static_cast<std::size_t>(offset_[b] + j);
+        messageIndex_[f] = order_ == MessageOrder::Blocks ? messageAt++ : position_[f];
+      }
+  }
+
+  std::span<std::uint8_t> blockOf(std::size_t b) noexcept {
+    return std::span(scratch_).subspan(static_cast<std::size_t>(offset_[b]), static_cast<std::size_t>(blocks_[b].n));
+  }
+
+  // Each block's erasures as indices within the block; a block that gets
+  // more than its parity cannot be decoded.
+  Status distribute(std::span<const std::int32_t> erasures) noexcept {
+    for (const std::int32_t at : erasures)
+      if (at < 0 || at >= n_) return vokErrBadArg;
+    for (std::vector<std::int32_t>& list : erasures_) list.clear();
+    for (const std::int32_t at : erasures) {
+      const std::size_t b = blockAt_[static_cast<std::size_t>(at)];
+      if (erasures_[b].size() == static_cast<std::size_t>(blocks_[b].n - blocks_[b].k)) return vokErrDecodeFail;
+      erasures_[b].push_back(inBlock_[static_cast<std::size_t>(at)]);
+    }
+    return vokOk;
+  }
+
+  void scatter(std::span<std::uint8_t> stream) const noexcept {
+    for (std::size_t f = 0; f < scratch_.size(); ++f) stream[static_cast<std::size_t>(position_[f])] = scratch_[f];
+  }
+
+  std::vector<BlockLengths> blocks_;
+  MessageOrder order_;
+  int n_ = 0, k_ = 0;
+  std::vector<std::size_t> shape_;
+  std::vector<int> offset_;
+  std::vector<SpacedEncoder> encoders_;
+  std::vector<SpacedDecoder> decoders_;
+  std::vector<std::vector<std::int32_t>> erasures_;
+  std::vector<std::uint8_t> scratch_;
+  std::vector<std::int32_t> position_, messageIndex_, inBlock_;
+  std::vector<std::size_t> blockAt_;
 };
 
 }  // namespace voks
