@@ -624,7 +624,8 @@ class SpacedEncoder {
       return vokErrLength;
     std::array<std::uint8_t, 255> inner;
     for (std::size_t i = 0; i < message.size(); ++i) inner[i] = map_->inward[message[i]];
-    const Status status = encoder_.encode(std::span(inner.data(), message.size()), std::span(inner.data(), codeword.size()));
+    const Status status =
+        encoder_.encode(std::span(inner.data(), message.size()), std::span(inner.data(), codeword.size()));
     if (!status) return status;
     for (std::size_t i = 0; i < codeword.size(); ++i) codeword[i] = map_->outward[inner[i]];
     return status;
@@ -648,7 +649,8 @@ class SpacedDecoder {
   // As Decoder::decode and Decoder::correct. A word that fails is left as
   // received; a word that decodes gets only its repaired bytes written.
   template <WritableByteRange Word>
-  [[nodiscard]] Status decode(Word&& word, std::span<const std::int32_t> erasures, Workspace& workspace) const noexcept {
+  [[nodiscard]] Status decode(Word&& word, std::span<const std::int32_t> erasures,
+                              Workspace& workspace) const noexcept {
     if (!map_) return decoder_.decode(word, erasures, workspace);
     return correctMapped(detail::writableBytesOf(word), erasures, workspace).status;
   }

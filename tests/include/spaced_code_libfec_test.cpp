@@ -115,9 +115,9 @@ struct Spacing {
 };
 
 constexpr Spacing kSpacings[] = {
-    {4, {.fieldMask = 0x13, .fcr = 1, .prim = 2}},   {4, {.fieldMask = 0x19, .fcr = 0, .prim = 7}},
-    {6, {.fieldMask = 0x43, .fcr = 1, .prim = 5}},   {6, {.fieldMask = 0x61, .fcr = 3, .prim = 11}},
-    {8, {.fieldMask = 0x11D, .fcr = 0, .prim = 7}},  {8, {.fieldMask = 0x12D, .fcr = 120, .prim = 13}},
+    {4, {.fieldMask = 0x13, .fcr = 1, .prim = 2}},     {4, {.fieldMask = 0x19, .fcr = 0, .prim = 7}},
+    {6, {.fieldMask = 0x43, .fcr = 1, .prim = 5}},     {6, {.fieldMask = 0x61, .fcr = 3, .prim = 11}},
+    {8, {.fieldMask = 0x11D, .fcr = 0, .prim = 7}},    {8, {.fieldMask = 0x12D, .fcr = 120, .prim = 13}},
     {8, {.fieldMask = 0x187, .fcr = 112, .prim = 11}},
 };
 
