@@ -7,11 +7,12 @@
 #     --benchmark_format=json --benchmark_out=codec.json
 #   bench/plot_throughput.sh codec.json throughput.png
 #
-# One group of bars per case (Berlekamp-Massey decoding of every grid case,
-# then encoding of every code), one bar per contender: the vector path, the
+# One row per case (Berlekamp-Massey decoding of every grid case, then
+# encoding of every code), named in words ("decode GF(256) (255, 223), 8
+# errors + 16 erasures"), with one bar per contender: the vector path, the
 # byte-wise pipeline (for encoding, the library's shift register, which
-# encodes the fields below GF(2^8)) and libfec, in
-# codewords per second on a logarithmic axis. With repetitions, the median
+# encodes the fields below GF(2^8)) and libfec, in codewords per second on a
+# logarithmic axis. With repetitions, the median
 # is drawn where the JSON has aggregates, else the fastest repetition. Needs python3 and gnuplot (Debian: gnuplot-nox).
 set -euo pipefail
 if [ $# -ne 2 ]; then
@@ -52,11 +53,14 @@ for r in runs:
     else:
         continue
     fields = dict(p.split(":") for p in case[1:])
-    label = "%s %s (%s,%s)" % ("dec" if kind == "Decode" else "enc", case[0], fields["n"], fields["k"])
+    label = "%s GF(%s) (%s, %s)" % ("decode" if kind == "Decode" else "encode", case[0][2:], fields["n"], fields["k"])
     if kind == "Decode":
-        label += " %se" % fields["errors"]
+        damage = []
+        if fields["errors"] != "0":
+            damage.append("%s error%s" % (fields["errors"], "" if fields["errors"] == "1" else "s"))
         if fields["erasures"] != "0":
-            label += "+%sx" % fields["erasures"]
+            damage.append("%s erasures" % fields["erasures"])
+        label += ", " + (" + ".join(damage) if damage else "clean")
     key = (kind, label)
     if key not in rates:
         rates[key] = {}
@@ -73,25 +77,30 @@ PY
 
 statistic=$(grep -q '"aggregate_name": "median"' "$json" && echo median || echo fastest)
 rows=$(wc -l <"$data")
-width=$((400 + 34 * rows)); [ "$width" -ge 1000 ] || width=1000
+# One row per case, top to bottom in benchmark order, its three bars side by
+# side, the case's name written out on the left.
+height=$((160 + 30 * rows))
 gnuplot <<GP
-set terminal pngcairo size ${width},900 font "sans,10"
+set terminal pngcairo size 1400,${height} font "sans,11"
 set output "${png}"
-set title "Codewords per second (${statistic} of repetitions), Berlekamp-Massey decoding and encoding"
-set style data histogram
-set style histogram clustered gap 1
-set style fill solid 0.9 border -1
-set boxwidth 0.9
+set title "Codewords per second (${statistic} of repetitions; longer is faster), Berlekamp-Massey decoding and encoding"
 set datafile missing "-"
-set logscale y
-set format y "10^{%T}"
-set ylabel "codewords per second"
-set grid ytics
-set xtics rotate by -60 left nomirror
-set key top right
-set bmargin 12
-plot "${data}" using 2:xtic(1) title "vector path", \
-     "" using 3 title "byte-wise pipeline (encoding: shift register)", \
-     "" using 4 title "libfec"
+set logscale x
+set format x "10^{%T}"
+set xrange [1e3:1e8]
+set xlabel "codewords per second"
+set grid xtics
+set yrange [${rows}:-1]
+set ytics scale 0 font "sans,11"
+set key outside bottom center horizontal maxrows 1 spacing 1.5
+set bmargin 7
+set style fill solid 0.9 border -1
+bar(row, slot) = row - 0.3 + 0.2 * slot
+plot "${data}" using (1e3):(bar(\$0, 0)):(1e3):2:(bar(\$0, 0) - 0.1):(bar(\$0, 0) + 0.1):ytic(1) \\
+       with boxxyerror lc rgb "#8b1fc8" title "vector path", \\
+     "" using (1e3):(bar(\$0, 1)):(1e3):3:(bar(\$0, 1) - 0.1):(bar(\$0, 1) + 0.1) \\
+       with boxxyerror lc rgb "#1a9e77" title "byte-wise pipeline (encoding: shift register)", \\
+     "" using (1e3):(bar(\$0, 2)):(1e3):4:(bar(\$0, 2) - 0.1):(bar(\$0, 2) + 0.1) \\
+       with boxxyerror lc rgb "#56b4e9" title "libfec"
 GP
 echo "wrote ${png} (${rows} cases)"

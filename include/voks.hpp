@@ -23,7 +23,7 @@
 //   use the decoder's own and serve one thread at a time.
 // - encode and decode cost the C call and the length checks. Decoder::correct
 //   also reports what the decoding repaired (voks::Correction): it copies the
-//   word into the workspace before the call and compares eight bytes at a
+//   word into the workspace before the call and compares sixteen bytes at a
 //   time after it.
 // - A moved-from object holds no context: its sizes are 0 and its calls
 //   answer vokErrNullPtr.
@@ -39,6 +39,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <emmintrin.h>
 #include <memory>
 #include <numeric>
 #include <ranges>
@@ -389,34 +390,39 @@ class Decoder {
                           state_->context.get(), workspace.storage_->buffer.get());
   }
 
-  // Bit j of the result is set when byte j of the eight (in memory order) is
-  // not zero.
-  static unsigned nonZeroBytes(std::uint64_t x) noexcept {
-    static_assert(std::endian::native == std::endian::little);
-    x |= x >> 4;
-    x |= x >> 2;
-    x |= x >> 1;
-    x &= 0x0101010101010101u;
-    return static_cast<unsigned>((x * 0x0102040810204080u) >> 56);
+  // Bit j is set when byte j of the sixteen at word differs from byte j of
+  // those at received (SSE2, which every x86-64 processor has).
+  static std::uint64_t changedBytes(const std::uint8_t* word, const std::uint8_t* received) noexcept {
+    const __m128i now = _mm_loadu_si128(reinterpret_cast<const __m128i*>(word));
+    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(received));
+    return ~static_cast<std::uint64_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(now, before))) & 0xFFFFu;
   }
 
   // The positions of a successful call: the bytes that differ from the copy
-  // taken before it, found eight at a time, and the erasures (checked by the
-  // C decoder to lie in 0 .. n - 1), in one bitmap of the word.
+  // taken before it, found sixteen at a time (four groups fill a word of the
+  // bitmap; the last, partial group is read as the sixteen bytes that end the
+  // word), and the erasures (checked by the C decoder to lie in 0 .. n - 1),
+  // in one bitmap of the word.
   static Correction report(std::span<const std::uint8_t> word, std::span<const std::int32_t> erasures,
                            Workspace::Storage& storage) noexcept {
     std::array<std::uint64_t, 4> erased{}, repaired{};
     for (const std::int32_t at : erasures) erased[static_cast<std::size_t>(at) / 64] |= 1ull << (at % 64);
     const std::uint8_t* received = storage.received.get();
+    const std::size_t n = word.size();
     std::size_t i = 0;
-    for (; i + 8 <= word.size(); i += 8) {
-      std::uint64_t now = 0, before = 0;
-      std::memcpy(&now, word.data() + i, 8);
-      std::memcpy(&before, received + i, 8);
-      if (now != before) repaired[i / 64] |= static_cast<std::uint64_t>(nonZeroBytes(now ^ before)) << (i % 64);
+    for (; i + 64 <= n; i += 64)
+      repaired[i / 64] = changedBytes(word.data() + i, received + i) |
+                         changedBytes(word.data() + i + 16, received + i + 16) << 16 |
+                         changedBytes(word.data() + i + 32, received + i + 32) << 32 |
+                         changedBytes(word.data() + i + 48, received + i + 48) << 48;
+    for (; i + 16 <= n; i += 16) repaired[i / 64] |= changedBytes(word.data() + i, received + i) << (i % 64);
+    if (i < n && n >= 16) {
+      const std::uint64_t last = changedBytes(word.data() + n - 16, received + n - 16) >> (16 - (n - i));
+      repaired[i / 64] |= last << (i % 64);
+    } else {
+      for (; i < n; ++i)
+        if (word[i] != received[i]) repaired[i / 64] |= 1ull << (i % 64);
     }
-    for (; i < word.size(); ++i)
-      if (word[i] != received[i]) repaired[i / 64] |= 1ull << (i % 64);
 
     std::size_t positions = 0, erasuresFound = 0;
     for (std::size_t w = 0; w < repaired.size(); ++w)

@@ -3,8 +3,9 @@
 //
 //   voks_decode_instructions CONTENDER FIELD N K ERRORS ERASURES REPETITIONS
 //
-// FIELD is gf256 (generator 0x11D) or gf64 (0x43). CONTENDER is vector-BM, vector-EE, pipeline-BM, pipeline-EE, libfec or,
-// for encoding, encode-voks and encode-libfec. Only calls of counted() run
+// FIELD is gf256 (generator 0x11D) or gf64 (0x43). CONTENDER is vector-BM, vector-EE, pipeline-BM, pipeline-EE, libfec,
+// cpp-decode or cpp-correct (the C++ layer's Berlekamp-Massey decoder) or, for encoding, encode-voks and
+// encode-libfec. Only calls of counted() run
 // the measured work; count with --toggle-collect=counted (see
 // callgrind_counts.sh).
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "support/bench_codes.hpp"
+#include "voks.hpp"
 
 using voks_bench::Bytes;
 using voks_bench::Codec;
@@ -25,6 +27,7 @@ struct Job {
   std::string contender;
   Codec* codec;
   const voks_bench::DamagedWord* word;
+  voks::Decoder* cpp;
 #ifdef VOKS_HAVE_LIBFEC
   const voks_bench::PeerCodec* peer;
 #endif
@@ -34,6 +37,9 @@ struct Job {
 
 extern "C" __attribute__((noinline)) int counted(Job* job, std::uint8_t* word) {
   const std::string& c = job->contender;
+  const std::span<std::uint8_t> bytes(word, static_cast<std::size_t>(job->codec->n()));
+  if (c == "cpp-decode") return !job->cpp->decode(bytes, job->word->erasures).ok();
+  if (c == "cpp-correct") return !job->cpp->correct(bytes, job->word->erasures).status.ok();
   if (c == "encode-voks") return job->codec->encodeInto(word, word);
 #ifdef VOKS_HAVE_LIBFEC
   if (c == "encode-libfec") return job->peer->encode(word), 0;
@@ -53,11 +59,12 @@ int main(int argc, char** argv) {
   const int n = std::atoi(argv[3]), k = std::atoi(argv[4]);
   Codec codec(field, n, k);
   const voks_bench::DamagedWord d = voks_bench::damagedWord(codec, {std::atoi(argv[5]), std::atoi(argv[6])});
+  voks::Decoder cpp({.fieldMask = field.generator, .n = n, .k = k, .fcr = 0});
 #ifdef VOKS_HAVE_LIBFEC
   const voks_bench::PeerCodec peer(field, n, k);
-  Job job{argv[1], &codec, &d, &peer};
+  Job job{argv[1], &codec, &d, &cpp, &peer};
 #else
-  Job job{argv[1], &codec, &d};
+  Job job{argv[1], &codec, &d, &cpp};
 #endif
   Bytes word(d.received.size());
   int failures = 0;
