@@ -26,11 +26,11 @@ using voks_test::Bytes;
 using voks_test::Erasures;
 
 // An optimised build compares 100,000 codewords or more; a debug build (the
-// sanitizers') a fifth of them, in about the same time.
+// sanitizers') a tenth of them, which takes it a few seconds too.
 #ifdef NDEBUG
 constexpr int kWordsPerDepth = 17'000;
 #else
-constexpr int kWordsPerDepth = 3'400;
+constexpr int kWordsPerDepth = 1'700;
 #endif
 constexpr int kDepths[] = {1, 2, 3, 4, 5, 8};
 
