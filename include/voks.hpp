@@ -633,7 +633,8 @@ class SpacedEncoder {
     const Status status =
         encoder_.encode(std::span(inner.data(), message.size()), std::span(inner.data(), codeword.size()));
     if (!status) return status;
-    for (std::size_t i = 0; i < codeword.size(); ++i) codeword[i] = map_->outward[inner[i]];
+    std::memmove(codeword.data(), message.data(), message.size());  // the message comes through unchanged
+    for (std::size_t i = message.size(); i < codeword.size(); ++i) codeword[i] = map_->outward[inner[i]];
     return status;
   }
 

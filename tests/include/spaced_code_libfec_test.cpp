@@ -12,9 +12,7 @@
 #include "voks.hpp"
 
 #ifdef VOKS_HAVE_LIBFEC
-extern "C" {
-#include <fec.h>
-}
+#include "support/libfec_code.hpp"
 #endif
 
 namespace {
@@ -75,40 +73,6 @@ TEST(SpacedCode, AFailedDecodeLeavesTheWordAndAnOutOfRangeByteIsRefused) {
 
 #ifdef VOKS_HAVE_LIBFEC
 
-// libfec's char codec for the same code, shortened by its pad.
-class PeerCode {
- public:
-  PeerCode(int m, const voks::SpacedCode& code)
-      : n_(code.n),
-        k_(code.k),
-        rs_(init_rs_char(m, static_cast<int>(code.family.fieldMask), code.family.fcr, code.family.prim, code.n - code.k,
-                         (1 << m) - 1 - code.n)) {}
-  ~PeerCode() {
-    if (rs_ != nullptr) free_rs_char(rs_);
-  }
-  PeerCode(const PeerCode&) = delete;
-  PeerCode& operator=(const PeerCode&) = delete;
-
-  bool ok() const { return rs_ != nullptr; }
-  Bytes encode(const Bytes& message) {
-    Bytes codeword = message;
-    codeword.resize(static_cast<std::size_t>(n_));
-    encode_rs_char(rs_, codeword.data(), codeword.data() + k_);
-    return codeword;
-  }
-  // libfec writes the corrected locations over the erasure array: room for
-  // n - k of them.
-  int decode(const voks_test::Erasures& erasures, Bytes& word) {
-    std::vector<int> positions(erasures.begin(), erasures.end());
-    positions.resize(static_cast<std::size_t>(n_ - k_) + 1);
-    return decode_rs_char(rs_, word.data(), positions.data(), static_cast<int>(erasures.size()));
-  }
-
- private:
-  int n_, k_;
-  void* rs_;
-};
-
 struct Spacing {
   int m;
   voks::CodeFamily family;
@@ -137,7 +101,7 @@ TEST(SpacedCode, SameCodewordsAndCorrectionsAsLibfec) {
       const voks::SpacedCode code{spacing.family, n, k};
       SCOPED_TRACE(::testing::Message() << "mask " << spacing.family.fieldMask << " prim " << spacing.family.prim
                                         << " n " << n << " k " << k);
-      PeerCode peer(spacing.m, code);
+      voks_test::LibfecCode peer(spacing.m, code.family.fieldMask, n, k, code.family.fcr, code.family.prim);
       ASSERT_TRUE(peer.ok());
       const voks::SpacedEncoder encoder(code);
       voks::SpacedDecoder decoders[] = {voks::SpacedDecoder(code, voks::Algorithm::BerlekampMassey),
