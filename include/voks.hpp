@@ -40,6 +40,7 @@
 #include <cstdint>
 #include <cstring>
 #include <emmintrin.h>
+#include <limits>
 #include <memory>
 #include <numeric>
 #include <ranges>
@@ -724,6 +725,9 @@ enum class MessageOrder {
 
 // Blocks of one code family sent as one stream of n() bytes, k() of them the
 // message's. Its calls use the object's own memory: one thread at a time.
+// The constructor throws voks::Error: vokErrBadArg for no blocks, the
+// refusal of a block's lengths as Encoder gives it, vokErrOutOfRange for a
+// stream longer than 2^31 - 1 bytes.
 class Interleaved {
  public:
   Interleaved(const CodeFamily& family, std::vector<BlockLengths> blocks, MessageOrder order,
@@ -733,6 +737,7 @@ class Interleaved {
     const detail::InnerCode inner = detail::innerCode(family);
     for (const BlockLengths& block : blocks_) {
       shape_.push_back(shapeIndex(inner, block, algorithm));
+      if (n_ > std::numeric_limits<std::int32_t>::max() - block.n) throw Error(vokErrOutOfRange);
       offset_.push_back(n_);
       n_ += block.n;
       k_ += block.k;
