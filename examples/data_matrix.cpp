@@ -6,5 +6,6 @@
 int main() {
   const std::uint8_t data[] = {142, 164, 186};
   const std::uint8_t publishedParity[] = {114, 25, 5, 88, 102};
-  return voks_examples::run({"Data Matrix 10x10", {.fieldMask = 0x12D, .n = 8, .k = 3, .fcr = 1}}, data, publishedParity);
+  return voks_examples::run({"Data Matrix 10x10", {.fieldMask = 0x12D, .n = 8, .k = 3, .fcr = 1}}, data,
+                            publishedParity);
 }

@@ -319,7 +319,8 @@ class Decoder {
   // than n - k; otherwise the status of the C decoder (vokErrDecodeFail
   // leaves the word as received).
   template <WritableByteRange Word>
-  [[nodiscard]] Status decode(Word&& word, std::span<const std::int32_t> erasures, Workspace& workspace) const noexcept {
+  [[nodiscard]] Status decode(Word&& word, std::span<const std::int32_t> erasures,
+                              Workspace& workspace) const noexcept {
     const std::span<std::uint8_t> bytes = detail::writableBytesOf(word);
     if (const Status refused = check(bytes, erasures, workspace); !refused) return refused;
     return call(bytes, erasures, workspace);

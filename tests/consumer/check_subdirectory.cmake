@@ -4,12 +4,7 @@
 # unset gives static libraries, CMake's default, so this also checks that
 # libvoks.a defines no global symbol but the library's functions.
 # Usage: cmake -DSOURCE_DIR=... -DWORK=... -DCXX_COMPILER=... -DNM=nm -P check_subdirectory.cmake
-function(run)
-  execute_process(COMMAND ${ARGV} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "Failed: ${ARGV}\n${out}\n${err}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run_command.cmake)
 
 file(REMOVE_RECURSE ${WORK})
 run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/consumer -B ${WORK} -DVOKS_SOURCE_DIR=${SOURCE_DIR}

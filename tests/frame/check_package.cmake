@@ -3,12 +3,7 @@
 # CMake consumer (find_package(voks)), and through pkg-config with an rpath
 # or with LD_LIBRARY_PATH at run time; and the C++ consumer project of
 # tests/consumer with find_package. Every program built is run.
-function(run)
-  execute_process(COMMAND ${ARGV} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "Failed: ${ARGV}\n${out}\n${err}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run_command.cmake)
 
 set(prefix ${STAGE}/usr)
 file(REMOVE_RECURSE ${STAGE})

@@ -5,12 +5,11 @@
 // calls write no shared memory.
 #include <gtest/gtest.h>
 
-#include <barrier>
 #include <cstdint>
 #include <random>
-#include <thread>
 #include <vector>
 
+#include "support/threads_at_once.hpp"
 #include "voks.hpp"
 
 namespace {
@@ -58,15 +57,8 @@ TEST(ThreadSharing, CppSharedDecoderWithAWorkspacePerThread) {
   std::vector<Transcript> expected;
   for (int t = 0; t < kThreads; ++t) expected.push_back(work(codec, t));
 
-  std::vector<Transcript> results(kThreads);
-  std::barrier start(kThreads);
-  std::vector<std::thread> threads;
-  for (int t = 0; t < kThreads; ++t)
-    threads.emplace_back([&, t] {
-      start.arrive_and_wait();
-      results[static_cast<std::size_t>(t)] = work(codec, t);
-    });
-  for (auto& thread : threads) thread.join();
+  const std::vector<Transcript> results =
+      voks_test::onThreadsAtOnce(kThreads, [&](int t) { return work(codec, t); });
   for (int t = 0; t < kThreads; ++t)
     EXPECT_EQ(results[static_cast<std::size_t>(t)], expected[static_cast<std::size_t>(t)]) << "thread " << t;
 }

@@ -6,14 +6,13 @@
 // writes shared memory.
 #include <gtest/gtest.h>
 
-#include <barrier>
 #include <cstdint>
 #include <random>
-#include <thread>
 #include <vector>
 
 #include "rs/rs_code.hpp"
 #include "support/fields.hpp"
+#include "support/threads_at_once.hpp"
 #include "voks.h"
 
 namespace {
@@ -135,15 +134,8 @@ TEST(ThreadSharing, SharedContextsGiveTheSingleThreadResults) {
     std::vector<Transcript> expected;
     for (int t = 0; t < kThreads; ++t) expected.push_back(work(shared, t));
 
-    std::vector<Transcript> results(kThreads);
-    std::barrier start(kThreads);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t)
-      threads.emplace_back([&, t] {
-        start.arrive_and_wait();
-        results[static_cast<std::size_t>(t)] = work(shared, t);
-      });
-    for (auto& thread : threads) thread.join();
+    const std::vector<Transcript> results =
+        voks_test::onThreadsAtOnce(kThreads, [&](int t) { return work(shared, t); });
     for (int t = 0; t < kThreads; ++t)
       EXPECT_EQ(results[static_cast<std::size_t>(t)], expected[static_cast<std::size_t>(t)])
           << "thread " << t << " over mask 0x" << std::hex << setting.mask;
