@@ -591,8 +591,8 @@ inline InnerCode innerCode(const CodeFamily& family) {
   // x^(fcr + i) rely on.
   if (inner.alphaPower(1) != (q > 2 ? 2 : 1)) throw Error(vokErrBadArg);
 
-  std::array<std::uint8_t, 8> powers{};
-  for (int j = 0; j < outer.m(); ++j) powers[static_cast<std::size_t>(j)] = outer.alphaPower(family.prim * j);
+  std::array<std::uint8_t, 8> powers{1};
+  for (std::size_t j = 1; j < powers.size(); ++j) powers[j] = product(outer, powers[j - 1], beta);
   ByteTable outward = linearMap(std::span(powers).first(static_cast<std::size_t>(outer.m())), q);
   if (family.basis == Basis::CcsdsDual) {
     const ByteTable toDual = ccsdsDualFromConventional(outer);
@@ -728,47 +728,27 @@ enum class MessageOrder {
 // message's. Its calls use the object's own memory: one thread at a time.
 // The constructor throws voks::Error: vokErrBadArg for no blocks, the
 // refusal of a block's lengths as Encoder gives it, vokErrOutOfRange for a
-// stream longer than 2^31 - 1 bytes.
+// stream longer than 2^31 - 1 bytes. A moved-from object has n() = k() = 0
+// and its calls answer vokErrNullPtr.
 class Interleaved {
  public:
   Interleaved(const CodeFamily& family, std::vector<BlockLengths> blocks, MessageOrder order,
               Algorithm algorithm = Algorithm::BerlekampMassey)
-      : blocks_(std::move(blocks)), order_(order) {
-    if (blocks_.empty()) throw Error(vokErrBadArg);
-    const detail::InnerCode inner = detail::innerCode(family);
-    for (const BlockLengths& block : blocks_) {
-      shape_.push_back(shapeIndex(inner, block, algorithm));
-      if (n_ > std::numeric_limits<std::int32_t>::max() - block.n) throw Error(vokErrOutOfRange);
-      offset_.push_back(n_);
-      n_ += block.n;
-      k_ += block.k;
-      erasures_.emplace_back().reserve(static_cast<std::size_t>(block.n - block.k));
-    }
-    lay();
-  }
+      : state_(std::make_unique<State>(family, std::move(blocks), order, algorithm)) {}
 
-  [[nodiscard]] int n() const noexcept { return n_; }
-  [[nodiscard]] int k() const noexcept { return k_; }
-  [[nodiscard]] std::span<const BlockLengths> blocks() const noexcept { return blocks_; }
+  [[nodiscard]] int n() const noexcept { return state_ ? state_->n : 0; }
+  [[nodiscard]] int k() const noexcept { return state_ ? state_->k : 0; }
+  [[nodiscard]] std::span<const BlockLengths> blocks() const noexcept {
+    return state_ ? std::span<const BlockLengths>(state_->blocks) : std::span<const BlockLengths>();
+  }
 
   // Writes the n-byte stream of the k-byte message (the two may overlap).
   // vokErrLength when a range's length is not k or n; otherwise the first
   // block encoder's refusal, writing nothing.
   template <ByteRange Message, WritableByteRange Stream>
   [[nodiscard]] Status encode(const Message& message, Stream&& stream) noexcept {
-    const std::span<const std::uint8_t> from = detail::bytesOf(message);
-    const std::span<std::uint8_t> to = detail::writableBytesOf(stream);
-    if (from.size() != static_cast<std::size_t>(k_) || to.size() != static_cast<std::size_t>(n_)) return vokErrLength;
-    for (std::size_t f = 0; f < scratch_.size(); ++f)
-      if (messageIndex_[f] >= 0) scratch_[f] = from[static_cast<std::size_t>(messageIndex_[f])];
-    for (std::size_t b = 0; b < blocks_.size(); ++b) {
-      const std::span<std::uint8_t> block = blockOf(b);
-      if (const Status status = encoders_[shape_[b]].encode(block.first(static_cast<std::size_t>(blocks_[b].k)), block);
-          !status)
-        return status;
-    }
-    scatter(to);
-    return vokOk;
+    if (!state_) return vokErrNullPtr;
+    return state_->encode(detail::bytesOf(message), detail::writableBytesOf(stream));
   }
 
   // Corrects the n-byte stream in place; erasures lists stream indices of
@@ -778,104 +758,143 @@ class Interleaved {
   // its parity); otherwise the first block decoder's refusal.
   template <WritableByteRange Stream>
   [[nodiscard]] Status decode(Stream&& stream, std::span<const std::int32_t> erasures = {}) noexcept {
-    const std::span<std::uint8_t> bytes = detail::writableBytesOf(stream);
-    if (bytes.size() != static_cast<std::size_t>(n_)) return vokErrLength;
-    if (const Status status = distribute(erasures); !status) return status;
-    for (std::size_t f = 0; f < scratch_.size(); ++f) scratch_[f] = bytes[static_cast<std::size_t>(position_[f])];
-    for (std::size_t b = 0; b < blocks_.size(); ++b)
-      if (const Status status = decoders_[shape_[b]].decode(blockOf(b), erasures_[b]); !status) return status;
-    scatter(bytes);
-    return vokOk;
+    if (!state_) return vokErrNullPtr;
+    return state_->decode(detail::writableBytesOf(stream), erasures);
   }
 
   // The message of an n-byte stream, in the message's order.
   template <ByteRange Stream, WritableByteRange Message>
   [[nodiscard]] Status message(const Stream& stream, Message&& message) const noexcept {
-    const std::span<const std::uint8_t> from = detail::bytesOf(stream);
-    const std::span<std::uint8_t> to = detail::writableBytesOf(message);
-    if (from.size() != static_cast<std::size_t>(n_) || to.size() != static_cast<std::size_t>(k_)) return vokErrLength;
-    for (std::size_t f = 0; f < position_.size(); ++f)
-      if (messageIndex_[f] >= 0)
-        to[static_cast<std::size_t>(messageIndex_[f])] = from[static_cast<std::size_t>(position_[f])];
-    return vokOk;
+    if (!state_) return vokErrNullPtr;
+    return state_->message(detail::bytesOf(stream), detail::writableBytesOf(message));
   }
 
  private:
-  // The encoder and decoder of the block's lengths, shared by the blocks of
-  // the same lengths.
-  std::size_t shapeIndex(const detail::InnerCode& inner, const BlockLengths& block, Algorithm algorithm) {
-    for (std::size_t s = 0; s < encoders_.size(); ++s)
-      if (encoders_[s].n() == block.n && encoders_[s].k() == block.k) return s;
-    encoders_.push_back(SpacedEncoder(inner, block.n, block.k));
-    decoders_.push_back(SpacedDecoder(inner, block.n, block.k, algorithm));
-    return encoders_.size() - 1;
-  }
-
-  // The blocks lie one after the other in the scratch memory; position_
-  // gives each byte's place in the stream, blockAt_ and inBlock_ the block
-  // and the index in it of each stream byte, messageIndex_ each data byte's
-  // place in the message (-1 for parity).
-  void lay() {
-    scratch_.resize(static_cast<std::size_t>(n_));
-    position_.resize(scratch_.size());
-    messageIndex_.assign(scratch_.size(), -1);
-    blockAt_.resize(scratch_.size());
-    inBlock_.resize(scratch_.size());
-    int longest = 0;
-    for (const BlockLengths& block : blocks_) longest = std::max(longest, block.n);
-    std::int32_t next = 0;
-    for (const bool data : {true, false})
-      for (int j = 0; j < longest; ++j)
-        for (std::size_t b = 0; b < blocks_.size(); ++b) {
-          const int at = data ? j : blocks_[b].k + j;
-          if (at >= (data ? blocks_[b].k : blocks_[b].n)) continue;
-          const auto f = static_cast<std::size_t>(offset_[b] + at);
-          position_[f] = next;
-          blockAt_[static_cast<std::size_t>(next)] = b;
-          inBlock_[static_cast<std::size_t>(next)] = at;
-          ++next;
-        }
-    std::int32_t messageAt = 0;
-    for (std::size_t b = 0; b < blocks_.size(); ++b)
-      for (int j = 0; j < blocks_[b].k; ++j) {
-        const auto f = static_cast<std::size_t>(offset_[b] + j);
-        messageIndex_[f] = order_ == MessageOrder::Blocks ? messageAt++ : position_[f];
+  // The blocks lie one after the other in the scratch memory; position
+  // gives each byte's place in the stream, blockAt and inBlock the block and
+  // the index in it of each stream byte, messageIndex each data byte's place
+  // in the message (-1 for parity).
+  struct State {
+    State(const CodeFamily& family, std::vector<BlockLengths> lengths, MessageOrder messageOrder, Algorithm algorithm)
+        : blocks(std::move(lengths)), order(messageOrder) {
+      if (blocks.empty()) throw Error(vokErrBadArg);
+      const detail::InnerCode inner = detail::innerCode(family);
+      for (const BlockLengths& block : blocks) {
+        shape.push_back(shapeIndex(inner, block, algorithm));
+        if (n > std::numeric_limits<std::int32_t>::max() - block.n) throw Error(vokErrOutOfRange);
+        offset.push_back(n);
+        n += block.n;
+        k += block.k;
+        erasures.emplace_back().reserve(static_cast<std::size_t>(block.n - block.k));
       }
-  }
-
-  std::span<std::uint8_t> blockOf(std::size_t b) noexcept {
-    return std::span(scratch_).subspan(static_cast<std::size_t>(offset_[b]), static_cast<std::size_t>(blocks_[b].n));
-  }
-
-  // Each block's erasures as indices within the block; a block that gets
-  // more than its parity cannot be decoded.
-  Status distribute(std::span<const std::int32_t> erasures) noexcept {
-    for (const std::int32_t at : erasures)
-      if (at < 0 || at >= n_) return vokErrBadArg;
-    for (std::vector<std::int32_t>& list : erasures_) list.clear();
-    for (const std::int32_t at : erasures) {
-      const std::size_t b = blockAt_[static_cast<std::size_t>(at)];
-      if (erasures_[b].size() == static_cast<std::size_t>(blocks_[b].n - blocks_[b].k)) return vokErrDecodeFail;
-      erasures_[b].push_back(inBlock_[static_cast<std::size_t>(at)]);
+      lay();
     }
-    return vokOk;
-  }
 
-  void scatter(std::span<std::uint8_t> stream) const noexcept {
-    for (std::size_t f = 0; f < scratch_.size(); ++f) stream[static_cast<std::size_t>(position_[f])] = scratch_[f];
-  }
+    // The encoder and decoder of the block's lengths, shared by the blocks
+    // of the same lengths.
+    std::size_t shapeIndex(const detail::InnerCode& inner, const BlockLengths& block, Algorithm algorithm) {
+      for (std::size_t s = 0; s < encoders.size(); ++s)
+        if (encoders[s].n() == block.n && encoders[s].k() == block.k) return s;
+      encoders.push_back(SpacedEncoder(inner, block.n, block.k));
+      decoders.push_back(SpacedDecoder(inner, block.n, block.k, algorithm));
+      return encoders.size() - 1;
+    }
 
-  std::vector<BlockLengths> blocks_;
-  MessageOrder order_;
-  int n_ = 0, k_ = 0;
-  std::vector<std::size_t> shape_;
-  std::vector<int> offset_;
-  std::vector<SpacedEncoder> encoders_;
-  std::vector<SpacedDecoder> decoders_;
-  std::vector<std::vector<std::int32_t>> erasures_;
-  std::vector<std::uint8_t> scratch_;
-  std::vector<std::int32_t> position_, messageIndex_, inBlock_;
-  std::vector<std::size_t> blockAt_;
+    void lay() {
+      scratch.resize(static_cast<std::size_t>(n));
+      position.resize(scratch.size());
+      messageIndex.assign(scratch.size(), -1);
+      blockAt.resize(scratch.size());
+      inBlock.resize(scratch.size());
+      int longest = 0;
+      for (const BlockLengths& block : blocks) longest = std::max(longest, block.n);
+      std::int32_t next = 0;
+      for (const bool data : {true, false})
+        for (int j = 0; j < longest; ++j)
+          for (std::size_t b = 0; b < blocks.size(); ++b) {
+            const int at = data ? j : blocks[b].k + j;
+            if (at >= (data ? blocks[b].k : blocks[b].n)) continue;
+            position[static_cast<std::size_t>(offset[b] + at)] = next;
+            blockAt[static_cast<std::size_t>(next)] = b;
+            inBlock[static_cast<std::size_t>(next)] = at;
+            ++next;
+          }
+      std::int32_t messageAt = 0;
+      for (std::size_t b = 0; b < blocks.size(); ++b)
+        for (int j = 0; j < blocks[b].k; ++j) {
+          const auto f = static_cast<std::size_t>(offset[b] + j);
+          messageIndex[f] = order == MessageOrder::Blocks ? messageAt++ : position[f];
+        }
+    }
+
+    Status encode(std::span<const std::uint8_t> from, std::span<std::uint8_t> to) noexcept {
+      if (from.size() != static_cast<std::size_t>(k) || to.size() != static_cast<std::size_t>(n)) return vokErrLength;
+      for (std::size_t f = 0; f < scratch.size(); ++f)
+        if (messageIndex[f] >= 0) scratch[f] = from[static_cast<std::size_t>(messageIndex[f])];
+      for (std::size_t b = 0; b < blocks.size(); ++b) {
+        const std::span<std::uint8_t> block = blockOf(b);
+        if (const Status status = encoders[shape[b]].encode(block.first(static_cast<std::size_t>(blocks[b].k)), block);
+            !status)
+          return status;
+      }
+      scatter(to);
+      return vokOk;
+    }
+
+    Status decode(std::span<std::uint8_t> bytes, std::span<const std::int32_t> streamErasures) noexcept {
+      if (bytes.size() != static_cast<std::size_t>(n)) return vokErrLength;
+      if (const Status status = distribute(streamErasures); !status) return status;
+      for (std::size_t f = 0; f < scratch.size(); ++f) scratch[f] = bytes[static_cast<std::size_t>(position[f])];
+      for (std::size_t b = 0; b < blocks.size(); ++b)
+        if (const Status status = decoders[shape[b]].decode(blockOf(b), erasures[b]); !status) return status;
+      scatter(bytes);
+      return vokOk;
+    }
+
+    Status message(std::span<const std::uint8_t> from, std::span<std::uint8_t> to) const noexcept {
+      if (from.size() != static_cast<std::size_t>(n) || to.size() != static_cast<std::size_t>(k)) return vokErrLength;
+      for (std::size_t f = 0; f < position.size(); ++f)
+        if (messageIndex[f] >= 0)
+          to[static_cast<std::size_t>(messageIndex[f])] = from[static_cast<std::size_t>(position[f])];
+      return vokOk;
+    }
+
+    std::span<std::uint8_t> blockOf(std::size_t b) noexcept {
+      return std::span(scratch).subspan(static_cast<std::size_t>(offset[b]), static_cast<std::size_t>(blocks[b].n));
+    }
+
+    // Each block's erasures as indices within the block; a block that gets
+    // more than its parity cannot be decoded.
+    Status distribute(std::span<const std::int32_t> streamErasures) noexcept {
+      for (const std::int32_t at : streamErasures)
+        if (at < 0 || at >= n) return vokErrBadArg;
+      for (std::vector<std::int32_t>& list : erasures) list.clear();
+      for (const std::int32_t at : streamErasures) {
+        const std::size_t b = blockAt[static_cast<std::size_t>(at)];
+        if (erasures[b].size() == static_cast<std::size_t>(blocks[b].n - blocks[b].k)) return vokErrDecodeFail;
+        erasures[b].push_back(inBlock[static_cast<std::size_t>(at)]);
+      }
+      return vokOk;
+    }
+
+    void scatter(std::span<std::uint8_t> stream) const noexcept {
+      for (std::size_t f = 0; f < scratch.size(); ++f) stream[static_cast<std::size_t>(position[f])] = scratch[f];
+    }
+
+    std::vector<BlockLengths> blocks;
+    MessageOrder order;
+    int n = 0, k = 0;
+    std::vector<std::size_t> shape;
+    std::vector<int> offset;
+    std::vector<SpacedEncoder> encoders;
+    std::vector<SpacedDecoder> decoders;
+    std::vector<std::vector<std::int32_t>> erasures;
+    std::vector<std::uint8_t> scratch;
+    std::vector<std::int32_t> position, messageIndex, inBlock;
+    std::vector<std::size_t> blockAt;
+  };
+
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace voks

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "voks.hpp"
@@ -85,8 +86,16 @@ TEST(Interleaved, AFailedCallWritesNothing) {
   }
 }
 
-TEST(Interleaved, RefusesNoBlocks) {
+TEST(Interleaved, RefusesNoBlocksAndAMovedFromStreamAnswersNullPtr) {
   EXPECT_THROW(voks::Interleaved(kFamily, {}, voks::MessageOrder::Stream), voks::Error);
+  voks::Interleaved interleaved(kFamily, kBlocks, voks::MessageOrder::Stream);
+  const voks::Interleaved moved = std::move(interleaved);
+  Bytes stream(9), message(5);
+  EXPECT_EQ(interleaved.n(), 0);
+  EXPECT_EQ(interleaved.encode(kMessage, stream).code(), vokErrNullPtr);
+  EXPECT_EQ(interleaved.decode(stream).code(), vokErrNullPtr);
+  EXPECT_EQ(interleaved.message(stream, message).code(), vokErrNullPtr);
+  EXPECT_EQ(moved.n(), 9);
 }
 
 }  // namespace

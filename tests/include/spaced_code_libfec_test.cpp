@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "damaged_words.hpp"
@@ -69,6 +70,19 @@ TEST(SpacedCode, AFailedDecodeLeavesTheWordAndAnOutOfRangeByteIsRefused) {
   message[2] = 16;
   EXPECT_EQ(encoder.encode(message, untouched).code(), vokErrOutOfRange);
   EXPECT_EQ(untouched, Bytes(15, 0xAA));
+}
+
+TEST(SpacedCode, MovedFromCodersAnswerNullPtr) {
+  const voks::SpacedCode code{{.fieldMask = 0x43, .fcr = 1, .prim = 5}, 20, 10};
+  voks::SpacedEncoder encoder(code);
+  voks::SpacedDecoder decoder(code);
+  const voks::SpacedEncoder movedEncoder = std::move(encoder);
+  const voks::SpacedDecoder movedDecoder = std::move(decoder);
+  Bytes codeword(20);
+  EXPECT_EQ(encoder.encode(Bytes(10), codeword).code(), vokErrNullPtr);
+  EXPECT_EQ(decoder.decode(codeword).code(), vokErrNullPtr);
+  EXPECT_EQ(movedEncoder.n(), 20);
+  EXPECT_EQ(movedDecoder.k(), 10);
 }
 
 #ifdef VOKS_HAVE_LIBFEC
