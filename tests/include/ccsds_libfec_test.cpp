@@ -77,6 +77,35 @@ int peerDecode(const Erasures& erasures, Bytes& word, int pad) {
   return decode_rs_ccsds(word.data(), positions.data(), static_cast<int>(erasures.size()), pad);
 }
 
+struct Tally {
+  int words = 0, mismatches = 0, beyondDecoded = 0, beyondFailed = 0;
+};
+
+// Decodes one damaged codeword with voks (into word) and libfec and tallies
+// what disagrees with the rules above; returns voks's status.
+voks::Status compareBlock(Coders& coder, const Bytes& sent, const voks_test::Received& damaged, bool within, int pad,
+                          Bytes& word, Tally& tally) {
+  ++tally.words;
+  Bytes byPeer = damaged.word;
+  const int peerStatus = peerDecode(damaged.erasures, byPeer, pad);
+  word = damaged.word;
+  const voks::Status status = coder.decoder.decode(word, damaged.erasures);
+  if (within) {
+    tally.mismatches += !status.ok() || word != sent || byPeer != sent;
+  } else if (status.ok()) {
+    Bytes reencoded(word.size());
+    const auto k = static_cast<std::size_t>(coder.encoder.k());
+    tally.mismatches += !coder.encoder.encode(std::span(word).first(k), reencoded).ok() || word != reencoded ||
+                        !voks_test::withinRadius(damaged.word, word, damaged.erasures, 32) || peerStatus < 0 ||
+                        word != byPeer;
+    ++tally.beyondDecoded;
+  } else {
+    tally.mismatches += status.code() != vokErrDecodeFail || word != damaged.word;
+    ++tally.beyondFailed;
+  }
+  return status;
+}
+
 #endif
 
 TEST(Ccsds, SameFramesAndCorrectionsAsLibfec) {
@@ -84,7 +113,7 @@ TEST(Ccsds, SameFramesAndCorrectionsAsLibfec) {
   GTEST_SKIP() << "SKIPPED: Debian's libfec-dev is not installed, so the CCSDS code is not compared with it";
 #else
   std::mt19937 rng(223);
-  int words = 0, mismatches = 0, beyondDecoded = 0, beyondFailed = 0;
+  Tally tally;
   for (const int depth : kDepths) {
     const auto I = static_cast<std::size_t>(depth);
     std::map<int, Coders> coders;  // by pad
@@ -94,33 +123,16 @@ TEST(Ccsds, SameFramesAndCorrectionsAsLibfec) {
       const auto n = static_cast<std::size_t>(coder.encoder.n()), k = static_cast<std::size_t>(coder.encoder.k());
 
       const Bytes message = voks_test::randomBytes(k * I, 256, rng);
-      Bytes stream(n * I), sent(n * I), received(n * I), decoded(n * I);
+      Bytes stream(n * I), sent(n * I), received(n * I), decoded(n * I), data(k), word;
       ASSERT_TRUE(coder.interleaved.encode(message, stream).ok());
       Erasures erasures;
       bool framePasses = true;
-      for (std::size_t b = 0; b < I; ++b, ++words) {
-        Bytes data(k);
+      for (std::size_t b = 0; b < I; ++b) {
         for (std::size_t j = 0; j < k; ++j) data[j] = message[streamIndex(j, b, I)];
         const Bytes codeword = peerCodeword(data, pad);
         const bool within = voks_test::below(3, rng) != 0;
         const voks_test::Received damaged = voks_test::damage(codeword, 32, within, 256, rng);
-        Bytes byPeer = damaged.word;
-        const int peerStatus = peerDecode(damaged.erasures, byPeer, pad);
-        Bytes word = damaged.word;
-        const voks::Status status = coder.decoder.decode(word, damaged.erasures);
-        if (within) {
-          mismatches += !status.ok() || word != codeword || byPeer != codeword;
-        } else if (status.ok()) {
-          Bytes reencoded(n);
-          mismatches += !coder.encoder.encode(std::span(word).first(k), reencoded).ok() || word != reencoded ||
-                        !voks_test::withinRadius(damaged.word, word, damaged.erasures, 32) || peerStatus < 0 ||
-                        word != byPeer;
-          ++beyondDecoded;
-        } else {
-          mismatches += status.code() != vokErrDecodeFail || word != damaged.word;
-          ++beyondFailed;
-        }
-        framePasses = framePasses && status.ok();
+        framePasses = compareBlock(coder, codeword, damaged, within, pad, word, tally).ok() && framePasses;
         for (std::size_t j = 0; j < n; ++j) {
           sent[streamIndex(j, b, I)] = codeword[j];
           received[streamIndex(j, b, I)] = damaged.word[j];
@@ -129,21 +141,21 @@ TEST(Ccsds, SameFramesAndCorrectionsAsLibfec) {
         for (const std::int32_t at : damaged.erasures)
           erasures.push_back(static_cast<std::int32_t>(streamIndex(static_cast<std::size_t>(at), b, I)));
       }
-      mismatches += stream != sent;
+      tally.mismatches += stream != sent;
 
       // The frame decodes when every block does, into the blocks' codewords,
       // and is otherwise left as received.
       Bytes frameWord = received;
       const voks::Status frameStatus = coder.interleaved.decode(frameWord, erasures);
-      mismatches += frameStatus.ok() != framePasses || frameWord != (framePasses ? decoded : received);
+      tally.mismatches += frameStatus.ok() != framePasses || frameWord != (framePasses ? decoded : received);
     }
   }
-  EXPECT_EQ(mismatches, 0);
-  EXPECT_GE(words, 100'000 * kWordsPerDepth / 17'000);
-  RecordProperty("words_compared", words);
-  RecordProperty("mismatches", mismatches);
-  RecordProperty("beyond_radius_decoded", beyondDecoded);
-  RecordProperty("beyond_radius_failed", beyondFailed);
+  EXPECT_EQ(tally.mismatches, 0);
+  EXPECT_GE(tally.words, 100'000 * kWordsPerDepth / 17'000);
+  RecordProperty("words_compared", tally.words);
+  RecordProperty("mismatches", tally.mismatches);
+  RecordProperty("beyond_radius_decoded", tally.beyondDecoded);
+  RecordProperty("beyond_radius_failed", tally.beyondFailed);
 #endif
 }
 
