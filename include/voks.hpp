@@ -52,6 +52,10 @@
 
 #include "voks.h"
 
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
+
 namespace voks {
 
 // The status of one call, as a value.
@@ -493,11 +497,69 @@ namespace detail {
 
 using ByteTable = std::array<std::uint8_t, 256>;
 
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+// 16 bytes of a GF(2)-linear map at a time: the image of a byte is the XOR
+// of its low nibble's and its high nibble's, two byte shuffles of a register.
+__attribute__((target("ssse3"))) inline void mapLinearSsse3(const std::uint8_t* low, const std::uint8_t* high,
+                                                            const std::uint8_t* from, std::uint8_t* to,
+                                                            std::size_t count) noexcept {
+  const __m128i lows = _mm_loadu_si128(reinterpret_cast<const __m128i*>(low));
+  const __m128i highs = _mm_loadu_si128(reinterpret_cast<const __m128i*>(high));
+  const __m128i nibble = _mm_set1_epi8(0x0F);
+  std::size_t i = 0;
+  for (; i + 16 <= count; i += 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+    const __m128i l = _mm_shuffle_epi8(lows, _mm_and_si128(x, nibble));
+    const __m128i h = _mm_shuffle_epi8(highs, _mm_and_si128(_mm_srli_epi16(x, 4), nibble));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_xor_si128(l, h));
+  }
+  for (; i < count; ++i) to[i] = static_cast<std::uint8_t>(low[from[i] & 15] ^ high[from[i] >> 4]);
+}
+
+inline bool hasSsse3() noexcept {
+  static const bool has = __builtin_cpu_supports("ssse3");
+  return has;
+}
+#define VOKS_HPP_VECTOR_MAPS 1
+#endif
+
+// A byte map as a table. Over GF(256) every byte is a field element and the
+// map is GF(2)-linear on all of them, so it is also kept as the images of
+// the 16 low and the 16 high nibbles, which vector code applies 16 bytes at
+// a time.
+class ByteMap {
+ public:
+  ByteMap(const ByteTable& table, bool linear) : table_(table), linear_(linear) {
+    for (std::size_t i = 0; i < 16; ++i) {
+      low_[i] = table[i];
+      high_[i] = table[i << 4];
+    }
+  }
+
+  [[nodiscard]] std::uint8_t operator[](std::uint8_t b) const noexcept { return table_[b]; }
+
+  // to[i] = map(from[i]); from and to are the same array or do not overlap.
+  void apply(const std::uint8_t* from, std::uint8_t* to, std::size_t count) const noexcept {
+#ifdef VOKS_HPP_VECTOR_MAPS
+    if (linear_ && hasSsse3()) {
+      mapLinearSsse3(low_.data(), high_.data(), from, to, count);
+      return;
+    }
+#endif
+    for (std::size_t i = 0; i < count; ++i) to[i] = table_[from[i]];
+  }
+
+ private:
+  ByteTable table_;
+  std::array<std::uint8_t, 16> low_{}, high_{};
+  bool linear_;
+};
+
 // The caller's bytes as the inner field's and back. Bytes at or above q map
 // to themselves, so that the inner code refuses them as out of range.
 struct SymbolMap {
-  ByteTable inward;
-  ByteTable outward;
+  ByteMap inward;
+  ByteMap outward;
 };
 
 // The plain code a family's codes become: its field, its first root and the
@@ -598,7 +660,8 @@ inline InnerCode innerCode(const CodeFamily& family) {
     const ByteTable toDual = ccsdsDualFromConventional(outer);
     for (std::uint8_t& b : outward) b = toDual[b];
   }
-  auto map = std::make_shared<SymbolMap>(SymbolMap{inverse(outward), outward});
+  const bool linear = q == 256;
+  auto map = std::make_shared<SymbolMap>(SymbolMap{ByteMap(inverse(outward), linear), ByteMap(outward, linear)});
   return {inner, FirstRoot(inner.alphaPower(family.fcr)), std::move(map)};
 }
 
@@ -631,12 +694,13 @@ class SpacedEncoder {
     if (message.size() != static_cast<std::size_t>(k()) || codeword.size() != static_cast<std::size_t>(n()))
       return vokErrLength;
     std::array<std::uint8_t, 255> inner;
-    for (std::size_t i = 0; i < message.size(); ++i) inner[i] = map_->inward[message[i]];
+    map_->inward.apply(message.data(), inner.data(), message.size());
     const Status status =
         encoder_.encode(std::span(inner.data(), message.size()), std::span(inner.data(), codeword.size()));
     if (!status) return status;
     std::memmove(codeword.data(), message.data(), message.size());  // the message comes through unchanged
-    for (std::size_t i = message.size(); i < codeword.size(); ++i) codeword[i] = map_->outward[inner[i]];
+    map_->outward.apply(inner.data() + message.size(), codeword.data() + message.size(),
+                        codeword.size() - message.size());
     return status;
   }
 
@@ -690,7 +754,7 @@ class SpacedDecoder {
                            Workspace& workspace) const noexcept {
     if (word.size() != static_cast<std::size_t>(n())) return {vokErrLength, {}, {}};
     std::array<std::uint8_t, 255> inner;
-    for (std::size_t i = 0; i < word.size(); ++i) inner[i] = map_->inward[word[i]];
+    map_->inward.apply(word.data(), inner.data(), word.size());
     const Correction fixed = decoder_.correct(std::span(inner.data(), word.size()), erasures, workspace);
     for (const std::int32_t at : fixed.positions)
       word[static_cast<std::size_t>(at)] = map_->outward[inner[static_cast<std::size_t>(at)]];
