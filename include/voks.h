@@ -237,7 +237,8 @@ VOKS_API VokResult voksPolyGFRoots_8u(const PolyGF_8u* pSrc, uint8_t* pRoots, in
  *   polynomial is primitive). Passing the number fcr itself as r silently
  *   builds another code (or, for fcr = 0, is refused with vokErrBadArg).
  * - Roots spaced by a power of alpha other than alpha itself (alpha^(prim (fcr + i))
- *   with prim > 1) cannot be expressed.
+ *   with prim > 1) cannot be expressed here; voks.hpp's SpacedEncoder and
+ *   SpacedDecoder build such codes over another representation of the field.
  * - A shortened code (n below q - 1, as RS(204, 188) from RS(255, 239)) is
  *   set up with its own n and k: the missing leading bytes count as zeros.
  */

@@ -33,20 +33,28 @@
 #error "voks.hpp needs C++20: link the CMake target voks::cpp, or compile with -std=c++20 or later"
 #endif
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <emmintrin.h>
+#include <limits>
 #include <memory>
+#include <numeric>
 #include <ranges>
 #include <span>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "voks.h"
+
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
 
 namespace voks {
 
@@ -439,5 +447,518 @@ class Decoder {
 
 inline Workspace::Workspace(const Decoder& decoder)
     : Workspace(decoder.state_ ? decoder.state_->bufferSize : 0, decoder.n()) {}
+
+// ===================================================================
+// Codes whose symbols are written in another representation.
+//
+// A code whose roots are alpha^(prim (fcr + i)), prim > 1, is not a code of
+// consecutive powers of its field's alpha, but it is one over another
+// representation of the same field: when gcd(prim, q - 1) = 1, beta =
+// alpha^prim is primitive, its minimal polynomial builds a field in which
+// beta is x, and writing each symbol in the basis 1, beta, ..., beta^(m-1)
+// turns the code into the one with roots x^(fcr + i) there. The change of
+// representation is GF(2)-linear: a table of bytes each way, built once per
+// code. Symbols written in CCSDS's dual basis take one more linear map.
+//
+// SpacedEncoder and SpacedDecoder map the caller's bytes into that field,
+// run the plain code there and map back; with prim = 1 and the
+// conventional basis they are the plain Encoder and Decoder.
+
+// How a symbol's bits stand for a field element.
+enum class Basis {
+  Conventional,  // bit i is the coefficient of alpha^i
+  CcsdsDual,     // CCSDS's dual basis; only over the field 0x187
+};
+
+// Everything of a code but its lengths: the field's generator mask, the
+// first consecutive root fcr, the spacing prim of the roots
+// alpha^(prim (fcr + i)), gcd(prim, q - 1) = 1, and the symbols' basis.
+struct CodeFamily {
+  std::uint32_t fieldMask;
+  int fcr;
+  int prim = 1;
+  Basis basis = Basis::Conventional;
+};
+
+// A code of a family with its lengths n and k.
+struct SpacedCode {
+  CodeFamily family;
+  int n;
+  int k;
+};
+
+// CCSDS's Reed-Solomon code: x^8 + x^7 + x^2 + x + 1, roots alpha^(11 j)
+// for j = 112 .. 143, symbols in the dual basis. ccsdsCode(pad) is the
+// (255, 223) code shortened by pad symbols.
+inline constexpr CodeFamily kCcsdsFamily{.fieldMask = 0x187, .fcr = 112, .prim = 11, .basis = Basis::CcsdsDual};
+constexpr SpacedCode ccsdsCode(int pad = 0) noexcept { return {kCcsdsFamily, 255 - pad, 223 - pad}; }
+
+namespace detail {
+
+using ByteTable = std::array<std::uint8_t, 256>;
+
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+// 16 bytes of a GF(2)-linear map at a time: the image of a byte is the XOR
+// of its low nibble's and its high nibble's, two byte shuffles of a register.
+__attribute__((target("ssse3"))) inline void mapLinearSsse3(const std::uint8_t* low, const std::uint8_t* high,
+                                                            const std::uint8_t* from, std::uint8_t* to,
+                                                            std::size_t count) noexcept {
+  const __m128i lows = _mm_loadu_si128(reinterpret_cast<const __m128i*>(low));
+  const __m128i highs = _mm_loadu_si128(reinterpret_cast<const __m128i*>(high));
+  const __m128i nibble = _mm_set1_epi8(0x0F);
+  std::size_t i = 0;
+  for (; i + 16 <= count; i += 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+    const __m128i l = _mm_shuffle_epi8(lows, _mm_and_si128(x, nibble));
+    const __m128i h = _mm_shuffle_epi8(highs, _mm_and_si128(_mm_srli_epi16(x, 4), nibble));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_xor_si128(l, h));
+  }
+  for (; i < count; ++i) to[i] = static_cast<std::uint8_t>(low[from[i] & 15] ^ high[from[i] >> 4]);
+}
+
+inline bool hasSsse3() noexcept {
+  static const bool has = __builtin_cpu_supports("ssse3");
+  return has;
+}
+#define VOKS_HPP_VECTOR_MAPS 1
+#endif
+
+// A byte map as a table. Over GF(256) every byte is a field element and the
+// map is GF(2)-linear on all of them, so it is also kept as the images of
+// the 16 low and the 16 high nibbles, which vector code applies 16 bytes at
+// a time.
+class ByteMap {
+ public:
+  ByteMap(const ByteTable& table, bool linear) : table_(table), linear_(linear) {
+    for (std::size_t i = 0; i < 16; ++i) {
+      low_[i] = table[i];
+      high_[i] = table[i << 4];
+    }
+  }
+
+  [[nodiscard]] std::uint8_t operator[](std::uint8_t b) const noexcept { return table_[b]; }
+
+  // to[i] = map(from[i]); from and to are the same array or do not overlap.
+  void apply(const std::uint8_t* from, std::uint8_t* to, std::size_t count) const noexcept {
+#ifdef VOKS_HPP_VECTOR_MAPS
+    if (linear_ && hasSsse3()) {
+      mapLinearSsse3(low_.data(), high_.data(), from, to, count);
+      return;
+    }
+#endif
+    for (std::size_t i = 0; i < count; ++i) to[i] = table_[from[i]];
+  }
+
+ private:
+  ByteTable table_;
+  std::array<std::uint8_t, 16> low_{}, high_{};
+  bool linear_;
+};
+
+// The caller's bytes as the inner field's and back. Bytes at or above q map
+// to themselves, so that the inner code refuses them as out of range.
+struct SymbolMap {
+  ByteMap inward;
+  ByteMap outward;
+};
+
+// The plain code a family's codes become: its field, its first root and the
+// map to it (null when the caller's bytes are already that field's).
+struct InnerCode {
+  Field field;
+  FirstRoot firstRoot;
+  std::shared_ptr<const SymbolMap> map;
+};
+
+inline std::uint8_t product(const Field& field, std::uint8_t a, std::uint8_t b) {
+  std::uint8_t r = 0;
+  require(voksGFMul_8u(a, b, &r, field.context()));
+  return r;
+}
+
+// The monic binary polynomial of degree m, as a mask, that the element is a
+// root of: its minimal polynomial when the element is primitive.
+inline std::uint32_t minimalPolynomial(const Field& field, std::uint8_t element) {
+  const int m = field.m();
+  for (std::uint32_t low = 0; low < (1u << m); ++low) {
+    const std::uint32_t mask = (1u << m) | low;
+    std::uint8_t value = 0;
+    for (int i = m; i >= 0; --i) value = static_cast<std::uint8_t>(product(field, value, element) ^ ((mask >> i) & 1u));
+    if (value == 0) return mask;
+  }
+  throw Error(vokErrBadArg);
+}
+
+// The GF(2)-linear map of the q field bytes that sends bit j to images[j];
+// bytes at or above q map to themselves.
+inline ByteTable linearMap(std::span<const std::uint8_t> images, int q) {
+  ByteTable table{};
+  for (int b = 0; b < 256; ++b) {
+    std::uint8_t image = static_cast<std::uint8_t>(b);
+    if (b < q) {
+      image = 0;
+      for (std::size_t j = 0; j < images.size(); ++j)
+        if ((b >> j) & 1) image ^= images[j];
+    }
+    table[static_cast<std::size_t>(b)] = image;
+  }
+  return table;
+}
+
+// The inverse of a byte table; vokErrBadArg when it is not a bijection.
+inline ByteTable inverse(const ByteTable& table) {
+  ByteTable inv{};
+  std::array<bool, 256> hit{};
+  for (std::size_t b = 0; b < table.size(); ++b) {
+    if (hit[table[b]]) throw Error(vokErrBadArg);
+    hit[table[b]] = true;
+    inv[table[b]] = static_cast<std::uint8_t>(b);
+  }
+  return inv;
+}
+
+// The absolute trace x + x^2 + x^4 + ... + x^(2^(m-1)), 0 or 1.
+inline std::uint8_t trace(const Field& field, std::uint8_t x) {
+  std::uint8_t sum = 0;
+  for (int i = 0; i < field.m(); ++i, x = product(field, x, x)) sum ^= x;
+  return sum;
+}
+
+// CCSDS's dual basis of the field 0x187 is the trace-dual basis of
+// 1, gamma, ..., gamma^7 with gamma = alpha^117: the symbol of an element z
+// has the bits z_j = Tr(gamma^j z), z_0 the most significant.
+inline ByteTable ccsdsDualFromConventional(const Field& field) {
+  std::array<std::uint8_t, 8> images{};
+  for (int i = 0; i < 8; ++i) {
+    const std::uint8_t z = field.alphaPower(i);
+    for (int j = 0; j < 8; ++j)
+      images[static_cast<std::size_t>(i)] |=
+          static_cast<std::uint8_t>(trace(field, product(field, field.alphaPower(117 * j), z)) << (7 - j));
+  }
+  return linearMap(images, 256);
+}
+
+inline InnerCode innerCode(const CodeFamily& family) {
+  const Field outer(family.fieldMask);
+  const int q = outer.q();
+  if (family.prim < 1 || std::gcd(family.prim, q - 1) != 1) throw Error(vokErrBadArg);
+  if (family.basis == Basis::CcsdsDual && family.fieldMask != kCcsdsFamily.fieldMask) throw Error(vokErrBadArg);
+  if (family.prim == 1 && family.basis == Basis::Conventional)
+    return {outer, FirstRoot(outer.alphaPower(family.fcr)), nullptr};
+
+  const std::uint8_t beta = outer.alphaPower(family.prim);
+  const Field inner(minimalPolynomial(outer, beta));  // refused unless irreducible
+  // A primitive generator polynomial makes x the inner field's alpha (x is 1
+  // in GF(2)), which the first root below and the decoder's roots
+  // x^(fcr + i) rely on.
+  if (inner.alphaPower(1) != (q > 2 ? 2 : 1)) throw Error(vokErrBadArg);
+
+  std::array<std::uint8_t, 8> powers{1};
+  for (std::size_t j = 1; j < powers.size(); ++j) powers[j] = product(outer, powers[j - 1], beta);
+  ByteTable outward = linearMap(std::span(powers).first(static_cast<std::size_t>(outer.m())), q);
+  if (family.basis == Basis::CcsdsDual) {
+    const ByteTable toDual = ccsdsDualFromConventional(outer);
+    for (std::uint8_t& b : outward) b = toDual[b];
+  }
+  const bool linear = q == 256;
+  auto map = std::make_shared<SymbolMap>(SymbolMap{ByteMap(inverse(outward), linear), ByteMap(outward, linear)});
+  return {inner, FirstRoot(inner.alphaPower(family.fcr)), std::move(map)};
+}
+
+}  // namespace detail
+
+// Systematic encoder of a spaced code. Its calls only read it: threads may
+// share one.
+class SpacedEncoder {
+ public:
+  explicit SpacedEncoder(const SpacedCode& code) : SpacedEncoder(detail::innerCode(code.family), code.n, code.k) {}
+
+  [[nodiscard]] int n() const noexcept { return encoder_.n(); }
+  [[nodiscard]] int k() const noexcept { return encoder_.k(); }
+
+  // As Encoder::encode: the n-byte codeword of the k-byte message, which
+  // come first in it, unchanged.
+  template <ByteRange Message, WritableByteRange Codeword>
+  [[nodiscard]] Status encode(const Message& message, Codeword&& codeword) const noexcept {
+    if (!map_) return encoder_.encode(message, codeword);
+    return encodeMapped(detail::bytesOf(message), detail::writableBytesOf(codeword));
+  }
+
+ private:
+  friend class Interleaved;
+
+  SpacedEncoder(const detail::InnerCode& inner, int n, int k)
+      : encoder_(inner.field, n, k, inner.firstRoot), map_(inner.map) {}
+
+  Status encodeMapped(std::span<const std::uint8_t> message, std::span<std::uint8_t> codeword) const noexcept {
+    if (message.size() != static_cast<std::size_t>(k()) || codeword.size() != static_cast<std::size_t>(n()))
+      return vokErrLength;
+    std::array<std::uint8_t, 255> inner;
+    map_->inward.apply(message.data(), inner.data(), message.size());
+    const Status status =
+        encoder_.encode(std::span(inner.data(), message.size()), std::span(inner.data(), codeword.size()));
+    if (!status) return status;
+    std::memmove(codeword.data(), message.data(), message.size());  // the message comes through unchanged
+    map_->outward.apply(inner.data() + message.size(), codeword.data() + message.size(),
+                        codeword.size() - message.size());
+    return status;
+  }
+
+  Encoder encoder_;
+  std::shared_ptr<const detail::SymbolMap> map_;
+};
+
+// Decoder of a spaced code. Its const calls only read it: threads may share
+// one, each with its own workspace().
+class SpacedDecoder {
+ public:
+  explicit SpacedDecoder(const SpacedCode& code, Algorithm algorithm = Algorithm::BerlekampMassey)
+      : SpacedDecoder(detail::innerCode(code.family), code.n, code.k, algorithm) {}
+
+  [[nodiscard]] int n() const noexcept { return decoder_.n(); }
+  [[nodiscard]] int k() const noexcept { return decoder_.k(); }
+  [[nodiscard]] Workspace workspace() const { return Workspace(decoder_); }
+
+  // As Decoder::decode and Decoder::correct. A word that fails is left as
+  // received; a word that decodes gets only its repaired bytes written.
+  template <WritableByteRange Word>
+  [[nodiscard]] Status decode(Word&& word, std::span<const std::int32_t> erasures,
+                              Workspace& workspace) const noexcept {
+    if (!map_) return decoder_.decode(word, erasures, workspace);
+    return correctMapped(detail::writableBytesOf(word), erasures, workspace).status;
+  }
+  template <WritableByteRange Word>
+  [[nodiscard]] Correction correct(Word&& word, std::span<const std::int32_t> erasures,
+                                   Workspace& workspace) const noexcept {
+    if (!map_) return decoder_.correct(word, erasures, workspace);
+    return correctMapped(detail::writableBytesOf(word), erasures, workspace);
+  }
+
+  // The same with the decoder's own workspace: one thread at a time.
+  template <WritableByteRange Word>
+  [[nodiscard]] Status decode(Word&& word, std::span<const std::int32_t> erasures = {}) noexcept {
+    return decode(word, erasures, own_);
+  }
+  template <WritableByteRange Word>
+  [[nodiscard]] Correction correct(Word&& word, std::span<const std::int32_t> erasures = {}) noexcept {
+    return correct(word, erasures, own_);
+  }
+
+ private:
+  friend class Interleaved;
+
+  SpacedDecoder(const detail::InnerCode& inner, int n, int k, Algorithm algorithm)
+      : decoder_(inner.field, n, k, inner.firstRoot, algorithm), map_(inner.map), own_(decoder_) {}
+
+  Correction correctMapped(std::span<std::uint8_t> word, std::span<const std::int32_t> erasures,
+                           Workspace& workspace) const noexcept {
+    if (word.size() != static_cast<std::size_t>(n())) return {vokErrLength, {}, {}};
+    std::array<std::uint8_t, 255> inner;
+    map_->inward.apply(word.data(), inner.data(), word.size());
+    const Correction fixed = decoder_.correct(std::span(inner.data(), word.size()), erasures, workspace);
+    for (const std::int32_t at : fixed.positions)
+      word[static_cast<std::size_t>(at)] = map_->outward[inner[static_cast<std::size_t>(at)]];
+    return fixed;
+  }
+
+  Decoder decoder_;
+  std::shared_ptr<const detail::SymbolMap> map_;
+  Workspace own_;
+};
+
+// ===================================================================
+// Interleaved codewords.
+//
+// Standards that send several codewords as one stream interleave them: the
+// data bytes column by column (byte j of every block that has one, in block
+// order, then bytes j + 1), then the parity bytes the same way. With equal
+// blocks, byte j of block b is thus at j * B + b in both parts (Data
+// Matrix's i mod B, CCSDS's depth I); a block with fewer bytes than others
+// drops out of the columns past its end (QR code's short blocks).
+
+// The lengths of one block: n bytes, k of them data.
+struct BlockLengths {
+  int n;
+  int k;
+};
+
+// Where a block's data come from in the message.
+enum class MessageOrder {
+  Blocks,  // block 0's data, then block 1's, and so on (QR code)
+  Stream,  // as the stream sends them: the stream begins with the message (Data Matrix, CCSDS)
+};
+
+// Blocks of one code family sent as one stream of n() bytes, k() of them the
+// message's. Its calls use the object's own memory: one thread at a time.
+// The constructor throws voks::Error: vokErrBadArg for no blocks, the
+// refusal of a block's lengths as Encoder gives it, vokErrOutOfRange for a
+// stream longer than 2^31 - 1 bytes. A moved-from object has n() = k() = 0
+// and its calls answer vokErrNullPtr.
+class Interleaved {
+ public:
+  Interleaved(const CodeFamily& family, std::vector<BlockLengths> blocks, MessageOrder order,
+              Algorithm algorithm = Algorithm::BerlekampMassey)
+      : state_(std::make_unique<State>(family, std::move(blocks), order, algorithm)) {}
+
+  [[nodiscard]] int n() const noexcept { return state_ ? state_->n : 0; }
+  [[nodiscard]] int k() const noexcept { return state_ ? state_->k : 0; }
+  [[nodiscard]] std::span<const BlockLengths> blocks() const noexcept {
+    return state_ ? std::span<const BlockLengths>(state_->blocks) : std::span<const BlockLengths>();
+  }
+
+  // Writes the n-byte stream of the k-byte message (the two may overlap).
+  // vokErrLength when a range's length is not k or n; otherwise the first
+  // block encoder's refusal, writing nothing.
+  template <ByteRange Message, WritableByteRange Stream>
+  [[nodiscard]] Status encode(const Message& message, Stream&& stream) noexcept {
+    if (!state_) return vokErrNullPtr;
+    return state_->encode(detail::bytesOf(message), detail::writableBytesOf(stream));
+  }
+
+  // Corrects the n-byte stream in place; erasures lists stream indices of
+  // bytes known to be lost. vokErrLength when the stream is not n bytes,
+  // vokErrBadArg for an index outside it; vokErrDecodeFail, leaving the
+  // stream as received, when any block fails (or gets more erasures than
+  // its parity); otherwise the first block decoder's refusal.
+  template <WritableByteRange Stream>
+  [[nodiscard]] Status decode(Stream&& stream, std::span<const std::int32_t> erasures = {}) noexcept {
+    if (!state_) return vokErrNullPtr;
+    return state_->decode(detail::writableBytesOf(stream), erasures);
+  }
+
+  // The message of an n-byte stream, in the message's order.
+  template <ByteRange Stream, WritableByteRange Message>
+  [[nodiscard]] Status message(const Stream& stream, Message&& message) const noexcept {
+    if (!state_) return vokErrNullPtr;
+    return state_->message(detail::bytesOf(stream), detail::writableBytesOf(message));
+  }
+
+ private:
+  // The blocks lie one after the other in the scratch memory; position
+  // gives each byte's place in the stream, blockAt and inBlock the block and
+  // the index in it of each stream byte, messageIndex each data byte's place
+  // in the message (-1 for parity).
+  struct State {
+    State(const CodeFamily& family, std::vector<BlockLengths> lengths, MessageOrder messageOrder, Algorithm algorithm)
+        : blocks(std::move(lengths)), order(messageOrder) {
+      if (blocks.empty()) throw Error(vokErrBadArg);
+      const detail::InnerCode inner = detail::innerCode(family);
+      for (const BlockLengths& block : blocks) {
+        shape.push_back(shapeIndex(inner, block, algorithm));
+        if (n > std::numeric_limits<std::int32_t>::max() - block.n) throw Error(vokErrOutOfRange);
+        offset.push_back(n);
+        n += block.n;
+        k += block.k;
+        erasures.emplace_back().reserve(static_cast<std::size_t>(block.n - block.k));
+      }
+      lay();
+    }
+
+    // The encoder and decoder of the block's lengths, shared by the blocks
+    // of the same lengths.
+    std::size_t shapeIndex(const detail::InnerCode& inner, const BlockLengths& block, Algorithm algorithm) {
+      for (std::size_t s = 0; s < encoders.size(); ++s)
+        if (encoders[s].n() == block.n && encoders[s].k() == block.k) return s;
+      encoders.push_back(SpacedEncoder(inner, block.n, block.k));
+      decoders.push_back(SpacedDecoder(inner, block.n, block.k, algorithm));
+      return encoders.size() - 1;
+    }
+
+    void lay() {
+      scratch.resize(static_cast<std::size_t>(n));
+      position.resize(scratch.size());
+      messageIndex.assign(scratch.size(), -1);
+      blockAt.resize(scratch.size());
+      inBlock.resize(scratch.size());
+      int longest = 0;
+      for (const BlockLengths& block : blocks) longest = std::max(longest, block.n);
+      std::int32_t next = 0;
+      for (const bool data : {true, false})
+        for (int j = 0; j < longest; ++j)
+          for (std::size_t b = 0; b < blocks.size(); ++b) {
+            const int at = data ? j : blocks[b].k + j;
+            if (at >= (data ? blocks[b].k : blocks[b].n)) continue;
+            position[static_cast<std::size_t>(offset[b] + at)] = next;
+            blockAt[static_cast<std::size_t>(next)] = b;
+            inBlock[static_cast<std::size_t>(next)] = at;
+            ++next;
+          }
+      std::int32_t messageAt = 0;
+      for (std::size_t b = 0; b < blocks.size(); ++b)
+        for (int j = 0; j < blocks[b].k; ++j) {
+          const auto f = static_cast<std::size_t>(offset[b] + j);
+          messageIndex[f] = order == MessageOrder::Blocks ? messageAt++ : position[f];
+        }
+    }
+
+    Status encode(std::span<const std::uint8_t> from, std::span<std::uint8_t> to) noexcept {
+      if (from.size() != static_cast<std::size_t>(k) || to.size() != static_cast<std::size_t>(n)) return vokErrLength;
+      for (std::size_t f = 0; f < scratch.size(); ++f)
+        if (messageIndex[f] >= 0) scratch[f] = from[static_cast<std::size_t>(messageIndex[f])];
+      for (std::size_t b = 0; b < blocks.size(); ++b) {
+        const std::span<std::uint8_t> block = blockOf(b);
+        if (const Status status = encoders[shape[b]].encode(block.first(static_cast<std::size_t>(blocks[b].k)), block);
+            !status)
+          return status;
+      }
+      scatter(to);
+      return vokOk;
+    }
+
+    Status decode(std::span<std::uint8_t> bytes, std::span<const std::int32_t> streamErasures) noexcept {
+      if (bytes.size() != static_cast<std::size_t>(n)) return vokErrLength;
+      if (const Status status = distribute(streamErasures); !status) return status;
+      for (std::size_t f = 0; f < scratch.size(); ++f) scratch[f] = bytes[static_cast<std::size_t>(position[f])];
+      for (std::size_t b = 0; b < blocks.size(); ++b)
+        if (const Status status = decoders[shape[b]].decode(blockOf(b), erasures[b]); !status) return status;
+      scatter(bytes);
+      return vokOk;
+    }
+
+    Status message(std::span<const std::uint8_t> from, std::span<std::uint8_t> to) const noexcept {
+      if (from.size() != static_cast<std::size_t>(n) || to.size() != static_cast<std::size_t>(k)) return vokErrLength;
+      for (std::size_t f = 0; f < position.size(); ++f)
+        if (messageIndex[f] >= 0)
+          to[static_cast<std::size_t>(messageIndex[f])] = from[static_cast<std::size_t>(position[f])];
+      return vokOk;
+    }
+
+    std::span<std::uint8_t> blockOf(std::size_t b) noexcept {
+      return std::span(scratch).subspan(static_cast<std::size_t>(offset[b]), static_cast<std::size_t>(blocks[b].n));
+    }
+
+    // Each block's erasures as indices within the block; a block that gets
+    // more than its parity cannot be decoded.
+    Status distribute(std::span<const std::int32_t> streamErasures) noexcept {
+      for (const std::int32_t at : streamErasures)
+        if (at < 0 || at >= n) return vokErrBadArg;
+      for (std::vector<std::int32_t>& list : erasures) list.clear();
+      for (const std::int32_t at : streamErasures) {
+        const std::size_t b = blockAt[static_cast<std::size_t>(at)];
+        if (erasures[b].size() == static_cast<std::size_t>(blocks[b].n - blocks[b].k)) return vokErrDecodeFail;
+        erasures[b].push_back(inBlock[static_cast<std::size_t>(at)]);
+      }
+      return vokOk;
+    }
+
+    void scatter(std::span<std::uint8_t> stream) const noexcept {
+      for (std::size_t f = 0; f < scratch.size(); ++f) stream[static_cast<std::size_t>(position[f])] = scratch[f];
+    }
+
+    std::vector<BlockLengths> blocks;
+    MessageOrder order;
+    int n = 0, k = 0;
+    std::vector<std::size_t> shape;
+    std::vector<int> offset;
+    std::vector<SpacedEncoder> encoders;
+    std::vector<SpacedDecoder> decoders;
+    std::vector<std::vector<std::int32_t>> erasures;
+    std::vector<std::uint8_t> scratch;
+    std::vector<std::int32_t> position, messageIndex, inBlock;
+    std::vector<std::size_t> blockAt;
+  };
+
+  std::unique_ptr<State> state_;
+};
 
 }  // namespace voks

@@ -17,50 +17,13 @@
 #include "voks.h"
 
 #ifdef VOKS_HAVE_LIBFEC
-extern "C" {
-#include <fec.h>
-}
+#include "support/libfec_code.hpp"
 #endif
 
 namespace {
 
 using voks_test::Bytes;
 using voks_test::Erasures;
-
-#ifdef VOKS_HAVE_LIBFEC
-
-// libfec's char codec for the same code.
-class PeerCode {
- public:
-  PeerCode(int m, std::uint32_t mask, int n, int k, int fcr)
-      : n_(n), k_(k), rs_(init_rs_char(m, static_cast<int>(mask), fcr, 1, n - k, (1 << m) - 1 - n)) {}
-  ~PeerCode() {
-    if (rs_ != nullptr) free_rs_char(rs_);
-  }
-  PeerCode(const PeerCode&) = delete;
-  PeerCode& operator=(const PeerCode&) = delete;
-
-  bool ok() const { return rs_ != nullptr; }
-  Bytes encode(const Bytes& message) {
-    Bytes codeword = message;
-    codeword.resize(static_cast<std::size_t>(n_));
-    encode_rs_char(rs_, codeword.data(), codeword.data() + k_);
-    return codeword;
-  }
-  // libfec overwrites the position array with the corrected locations, so
-  // it gets room for n - k of them.
-  int decode(const Erasures& erasures, Bytes& word) {
-    std::vector<int> positions(erasures.begin(), erasures.end());
-    positions.resize(static_cast<std::size_t>(n_ - k_) + 1);
-    return decode_rs_char(rs_, word.data(), positions.data(), static_cast<int>(erasures.size()));
-  }
-
- private:
-  int n_, k_;
-  void* rs_;
-};
-
-#endif
 
 TEST(LibfecDifferential, SameCodewordsAndSameCorrections) {
 #ifndef VOKS_HAVE_LIBFEC
@@ -77,7 +40,7 @@ TEST(LibfecDifferential, SameCodewordsAndSameCorrections) {
       const int fcr = static_cast<int>(rng() % static_cast<unsigned>(q - 1));
       SCOPED_TRACE(::testing::Message() << "mask " << mask << " n " << n << " k " << k << " fcr " << fcr);
       voks_test::Code code(gf, n, k, gf.exp(fcr));
-      PeerCode peer(gf.m(), mask, n, k, fcr);
+      voks_test::LibfecCode peer(gf.m(), mask, n, k, fcr);
       ASSERT_TRUE(peer.ok());
       const int p = n - k;
       for (int word = 0; word < 25; ++word) {
