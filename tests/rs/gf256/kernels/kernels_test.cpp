@@ -92,6 +92,22 @@ std::vector<std::pair<std::size_t, std::size_t>> allOffsetPairs() {
   return pairs;
 }
 
+// A kernel that rewrites a row in place, run on the row at several
+// alignments between guard bytes: the row then holds expected, and the
+// guards are unchanged.
+template <typename Kernel>
+void expectInPlaceAtSeveralAlignments(const Bytes& row, const Bytes& expected, Kernel kernel) {
+  for (const std::size_t offset : {0u, 1u, 7u, 15u}) {
+    SCOPED_TRACE("offset " + std::to_string(offset));
+    Block block(offset + row.size());
+    block.put(offset, row);
+    Bytes window = block.window();
+    std::copy(expected.begin(), expected.end(), window.begin() + static_cast<std::ptrdiff_t>(kGuard + offset));
+    kernel(block.at(offset));
+    ASSERT_EQ(block.window(), window);
+  }
+}
+
 TEST_P(CompositeKernelsTest, ConvertAppliesTheRowsIsomorphism) {
   for (std::uint32_t mask : {0x11Du, 0x17Bu}) {
     const voks::Gf256CatalogRow& row = *voks::gf256FindCatalogRow(mask);
@@ -281,16 +297,11 @@ TEST_P(CompositeKernelsTest, MulFactorsMultipliesEachRowByEveryFactor) {
         for (std::size_t row = 0; row < product.size(); row += size)
           for (const std::uint8_t f : factors)
             for (std::size_t i = size - 1; i > 0; --i) product[row + i] ^= compositeMulSlow(f, product[row + i - 1]);
-        for (std::size_t offset : {0u, 1u, 7u, 15u}) {
-          SCOPED_TRACE("groups " + std::to_string(groups) + " rows " + std::to_string(rowCount) + " factors " +
-                       std::to_string(count) + " offset " + std::to_string(offset));
-          Block block(offset + rows.size());
-          block.put(offset, rows);
-          Bytes expected = block.window();
-          std::copy(product.begin(), product.end(), expected.begin() + static_cast<std::ptrdiff_t>(kGuard + offset));
-          kernels().compositeMulFactors[rowCount - 1](block.at(offset), groups, rowCount, factors.data(), count);
-          ASSERT_EQ(block.window(), expected);
-        }
+        SCOPED_TRACE("groups " + std::to_string(groups) + " rows " + std::to_string(rowCount) + " factors " +
+                     std::to_string(count));
+        ASSERT_NO_FATAL_FAILURE(expectInPlaceAtSeveralAlignments(rows, product, [&](std::uint8_t* at) {
+          kernels().compositeMulFactors[rowCount - 1](at, groups, rowCount, factors.data(), count);
+        }));
       }
 }
 
@@ -355,17 +366,11 @@ TEST_P(CompositeKernelsTest, BerlekampMasseyIterationsFollowTheirDefinition) {
           for (const Bytes* poly :
                {&expected.lambda, &expected.product, &expected.correction, &expected.correctionProduct})
             expectedRow.insert(expectedRow.end(), poly->begin() + 1, poly->end());
-          for (std::size_t offset : {0u, 1u, 7u, 15u}) {
-            SCOPED_TRACE("groups " + std::to_string(groups) + " last " + std::to_string(last) + " rho " +
-                         std::to_string(rho) + " offset " + std::to_string(offset));
-            Block block(offset + row.size());
-            block.put(offset, row);
-            Bytes window = block.window();
-            std::copy(expectedRow.begin(), expectedRow.end(),
-                      window.begin() + static_cast<std::ptrdiff_t>(kGuard + offset));
-            kernels().compositeBerlekampMasseyIterations(block.at(offset), groups, rho, last);
-            ASSERT_EQ(block.window(), window);
-          }
+          SCOPED_TRACE("groups " + std::to_string(groups) + " last " + std::to_string(last) + " rho " +
+                       std::to_string(rho));
+          ASSERT_NO_FATAL_FAILURE(expectInPlaceAtSeveralAlignments(row, expectedRow, [&](std::uint8_t* at) {
+            kernels().compositeBerlekampMasseyIterations(at, groups, rho, last);
+          }));
         }
   }
 }
