@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <memory>
 #include <random>
-#include <string>
 #include <vector>
 
 #include "gf/gf_context.hpp"
@@ -18,15 +17,14 @@
 #include "rs/decode/kernels/rs_pipeline_kernels.hpp"
 #include "rs/decode/rs_power_sums.hpp"
 #include "rs/decode/rs_syndromes.hpp"
+#include "support/cpu_levels.hpp"
 #include "support/fields.hpp"
 
 namespace {
 
-using voks::CpuLevel;
 using voks_test::Field;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr CpuLevel kVectorLevels[] = {CpuLevel::ssse3, CpuLevel::avx2, CpuLevel::gfni};
 constexpr std::uint32_t kGenerators[] = {0x13, 0x43, 0x89, 0x11D, 0x11B};
 
 // Bytes below q; a third of the words are all zero or all q - 1.
@@ -37,12 +35,9 @@ Bytes randomWord(std::mt19937& rng, int length, int q, int kind) {
   return word;
 }
 
-class KernelLevels : public ::testing::TestWithParam<CpuLevel> {
+class KernelLevels : public voks_test::LevelTest {
  protected:
-  void SetUp() override {
-    if (!voks::cpuSupports(GetParam())) GTEST_SKIP() << "level not supported by this CPU";
-  }
-  const voks::PipelineKernels& kernels() const { return voks::rsPipelineKernels(GetParam()); }
+  const voks::PipelineKernels& kernels() const { return voks::rsPipelineKernels(level()); }
 };
 
 TEST_P(KernelLevels, SyndromesEqualTheScalarTwinsAtEveryLength) {
@@ -112,8 +107,6 @@ TEST_P(KernelLevels, LocatorValuesEqualTheScalarTwinsAtEveryCount) {
   }
 }
 
-std::string levelName(const ::testing::TestParamInfo<CpuLevel>& level) { return voks::cpuLevelName(level.param); }
-
-INSTANTIATE_TEST_SUITE_P(Levels, KernelLevels, ::testing::ValuesIn(kVectorLevels), levelName);
+INSTANTIATE_TEST_SUITE_P(Levels, KernelLevels, ::testing::ValuesIn(voks_test::kVectorLevels), voks_test::levelName);
 
 }  // namespace

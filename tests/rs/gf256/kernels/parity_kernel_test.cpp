@@ -1,8 +1,8 @@
-// The block parity kernels at every vector level this CPU runs against the
-// shift register they replace, over every catalogued field: remainders of
-// every size class (one to sixteen 16-byte chunks, partial ones), messages
-// shorter than a block and not a multiple of one, and nothing written past
-// the p parity bytes.
+// The block parity kernels at every vector level against the shift register
+// they replace, over every catalogued field: remainders of every size class
+// (one to sixteen 16-byte chunks, partial ones), messages shorter than a
+// block and not a multiple of one, and nothing written past the p parity
+// bytes.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,13 +13,14 @@
 #include "rs/kernels/rs_parity_register.hpp"
 #include "rs/gf256/field/gf256_catalog.hpp"
 #include "rs/gf256/kernels/rs_accelerated_parity.hpp"
+#include "support/cpu_levels.hpp"
 #include "support/fields.hpp"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr voks::CpuLevel kVectorLevels[] = {voks::CpuLevel::ssse3, voks::CpuLevel::avx2, voks::CpuLevel::gfni};
+using CompositeParity = voks_test::LevelTest;
 
 // A monic polynomial of degree p with random lower coefficients: the
 // kernels divide by any monic g, not only a code's generator.
@@ -30,7 +31,7 @@ Bytes randomMonic(std::int32_t p, std::mt19937& rng) {
   return g;
 }
 
-TEST(CompositeParity, EqualsTheShiftRegisterOnEveryFieldAndSize) {
+TEST_P(CompositeParity, EqualsTheShiftRegisterOnEveryFieldAndSize) {
   std::mt19937 rng(4);
   for (const voks::Gf256CatalogRow& row : voks::gf256Catalog) {
     const voks_test::Field field(row.generator);
@@ -43,18 +44,17 @@ TEST(CompositeParity, EqualsTheShiftRegisterOnEveryFieldAndSize) {
         for (auto& b : message) b = static_cast<std::uint8_t>(rng());
         Bytes expected(static_cast<std::size_t>(p));
         voks::rsParityOf(expected.data(), message.data(), k, generator);
-        for (const voks::CpuLevel level : kVectorLevels) {
-          if (!voks::cpuSupports(level)) continue;
-          SCOPED_TRACE(::testing::Message() << "field 0x" << std::hex << row.generator << std::dec << " p " << p
-                                            << " k " << k << " " << voks::cpuLevelName(level));
-          Bytes parity(static_cast<std::size_t>(p) + 32, 0xA5);
-          voks::rsAcceleratedParityOf(parity.data(), message.data(), k, generator, row.nibbleImages, level);
-          ASSERT_EQ(Bytes(parity.begin(), parity.begin() + p), expected);
-          ASSERT_EQ(Bytes(parity.begin() + p, parity.end()), Bytes(32, 0xA5)) << "written past the parity";
-        }
+        SCOPED_TRACE(::testing::Message()
+                     << "field 0x" << std::hex << row.generator << std::dec << " p " << p << " k " << k);
+        Bytes parity(static_cast<std::size_t>(p) + 32, 0xA5);
+        voks::rsAcceleratedParityOf(parity.data(), message.data(), k, generator, row.nibbleImages, level());
+        ASSERT_EQ(Bytes(parity.begin(), parity.begin() + p), expected);
+        ASSERT_EQ(Bytes(parity.begin() + p, parity.end()), Bytes(32, 0xA5)) << "written past the parity";
       }
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, CompositeParity, ::testing::ValuesIn(voks_test::kVectorLevels), voks_test::levelName);
 
 }  // namespace
