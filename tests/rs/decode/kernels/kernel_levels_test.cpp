@@ -48,7 +48,7 @@ TEST_P(KernelLevels, SyndromesEqualTheScalarTwinsAtEveryLength) {
     const voks::LogTables tables(gf);
     const voks::LogDomain& logs = tables.domain();
     for (int n = 1; n < field.q(); ++n) {
-      for (const int parity : {1, 3, 4, 5, 16, 33}) {
+      for (const int parity : {1, 3, 4, 5, 8, 9, 16, 33}) {
         const int kind = n % 3;
         // Exactly n bytes on the heap, so that a read past the word is caught.
         const Bytes word = randomWord(rng, n, field.q(), kind);

@@ -70,13 +70,14 @@ VOKS_SSSE3 void syndromeGroups(std::uint8_t* syndromes, const std::uint8_t* word
 }
 
 // About how many instructions each form takes: the lane form m + 1 vector
-// steps of 4 or 5 instructions per byte and group of 16 roots; the block
-// form a fixed 135 per root (its multiplier's tables and the fold of the
-// lanes) and 6 per block and root.
+// steps of 4 or 5 instructions per byte and group of 16 roots, or per two
+// bytes for up to kHalvesRoots roots; the block form a fixed 135 per root
+// (its multiplier's tables and the fold of the lanes) and 6 per block and
+// root.
 bool laneFormIsCheaper(std::int32_t n, std::int32_t parity, std::int32_t m) {
-  const std::int32_t groups = (parity + 15) / 16;
+  const std::int32_t steps = parity <= kHalvesRoots ? (n + 1) / 2 : (parity + 15) / 16 * n;
   const std::int32_t blocks = (n + 15) / 16;
-  return groups * n * (5 * m + 4) < parity * (135 + 6 * blocks);
+  return steps * (5 * m + 4) < parity * (135 + 6 * blocks);
 }
 
 }  // namespace

@@ -24,7 +24,9 @@ void rsComputeSyndromesSsse3(std::uint8_t* syndromes, const std::uint8_t* word, 
 // The roots in the lanes, 16 at a time, each step of Horner's rule a
 // product with per-lane constants by the bits of the running values: the
 // faster form for short words with many roots (rsComputeSyndromesSsse3
-// chooses it).
+// chooses it). Up to kHalvesRoots roots share the vector with a second copy
+// of themselves, and each takes one step per two bytes.
+inline constexpr std::int32_t kHalvesRoots = 8;
 void rsComputeSyndromesLanesSsse3(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t n,
                                   const std::uint8_t* roots, std::int32_t parity, const GFContext_8u& gf,
                                   const LogDomain& logs);
