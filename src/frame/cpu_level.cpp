@@ -17,6 +17,8 @@ const char* cpuLevelName(CpuLevel level) {
       return "avx2";
     case CpuLevel::gfni:
       return "gfni";
+    case CpuLevel::avx512:
+      return "avx512";
   }
   return "unknown";
 }

@@ -9,10 +9,13 @@
 
 namespace voks {
 
-// gfni is AVX2 with the Galois-field affine instructions on 256-bit registers.
-enum class CpuLevel : std::int32_t { scalar = 0, ssse3 = 1, avx2 = 2, gfni = 3 };
+// gfni is AVX2 with the Galois-field affine instructions on 256-bit
+// registers; avx512 adds the 512-bit registers with their byte and word
+// instructions (AVX-512 F, BW, VL and VBMI).
+enum class CpuLevel : std::int32_t { scalar = 0, ssse3 = 1, avx2 = 2, gfni = 3, avx512 = 4 };
 
-inline constexpr CpuLevel kCpuLevels[] = {CpuLevel::scalar, CpuLevel::ssse3, CpuLevel::avx2, CpuLevel::gfni};
+inline constexpr CpuLevel kCpuLevels[] = {CpuLevel::scalar, CpuLevel::ssse3, CpuLevel::avx2, CpuLevel::gfni,
+                                          CpuLevel::avx512};
 
 const char* cpuLevelName(CpuLevel level);
 
@@ -27,6 +30,10 @@ constexpr CpuFeatures featuresOf(CpuLevel level) {
       return CpuFeatures::ssse3 | CpuFeatures::avx2 | CpuFeatures::osSavesYmm;
     case CpuLevel::gfni:
       return CpuFeatures::ssse3 | CpuFeatures::avx2 | CpuFeatures::gfni | CpuFeatures::osSavesYmm;
+    case CpuLevel::avx512:
+      return CpuFeatures::ssse3 | CpuFeatures::avx2 | CpuFeatures::gfni | CpuFeatures::avx512f |
+             CpuFeatures::avx512bw | CpuFeatures::avx512vl | CpuFeatures::avx512vbmi | CpuFeatures::osSavesYmm |
+             CpuFeatures::osSavesZmm;
   }
   return {};
 }
@@ -35,7 +42,7 @@ constexpr CpuFeatures featuresOf(CpuLevel level) {
 // gain features in the order of the levels (GFNI without AVX2, AVX-512
 // without GFNI), so each level is asked for all of its own.
 constexpr CpuLevel bestLevelFor(CpuFeatures features) {
-  for (const CpuLevel level : {CpuLevel::gfni, CpuLevel::avx2, CpuLevel::ssse3})
+  for (const CpuLevel level : {CpuLevel::avx512, CpuLevel::gfni, CpuLevel::avx2, CpuLevel::ssse3})
     if (features.includes(featuresOf(level))) return level;
   return CpuLevel::scalar;
 }

@@ -32,7 +32,12 @@ TEST(CpuLevel, EachFeatureSetRunsTheBestLevelItHoldsInFull) {
       {"GFNI and AVX2 without SSSE3", CpuFeatures::avx2 | CpuFeatures::gfni | CpuFeatures::osSavesYmm,
        CpuLevel::scalar},
       {"GFNI and AVX2", avx2 | CpuFeatures::gfni, CpuLevel::gfni},
-      {"everything", avx2 | avx512 | CpuFeatures::gfni, CpuLevel::gfni},
+      {"GFNI and AVX-512 without the OS saving zmm", avx2 | CpuFeatures::gfni | CpuFeatures::avx512f |
+           CpuFeatures::avx512bw | CpuFeatures::avx512vl | CpuFeatures::avx512vbmi, CpuLevel::gfni},
+      {"GFNI and AVX-512BW without VBMI", avx2 | CpuFeatures::gfni | CpuFeatures::avx512f | CpuFeatures::avx512bw |
+           CpuFeatures::avx512vl | CpuFeatures::osSavesZmm, CpuLevel::gfni},
+      {"GFNI and AVX-512 without AVX2", CpuFeatures::ssse3 | CpuFeatures::gfni | avx512, CpuLevel::ssse3},
+      {"everything", avx2 | avx512 | CpuFeatures::gfni, CpuLevel::avx512},
   };
   for (const Machine& machine : machines)
     EXPECT_EQ(voks::bestLevelFor(machine.features), machine.best) << machine.what;
@@ -40,7 +45,8 @@ TEST(CpuLevel, EachFeatureSetRunsTheBestLevelItHoldsInFull) {
 
 TEST(CpuLevel, ACapKeepsOnlyItsOwnLevelsFeatures) {
   constexpr std::uint32_t all = CpuFeatures::ssse3 | CpuFeatures::avx2 | CpuFeatures::gfni |
-                                CpuFeatures::osSavesYmm | CpuFeatures::avx512f | CpuFeatures::avx512bw;
+                                CpuFeatures::osSavesYmm | CpuFeatures::avx512f | CpuFeatures::avx512bw |
+                                CpuFeatures::avx512vl | CpuFeatures::avx512vbmi | CpuFeatures::osSavesZmm;
   for (const CpuLevel cap : voks::kCpuLevels) EXPECT_EQ(voks::bestLevelWithin(all, cap), cap);
   // A CPU with GFNI but no AVX2, capped at gfni, still runs no AVX2.
   EXPECT_EQ(voks::bestLevelWithin(CpuFeatures::ssse3 | CpuFeatures::gfni, CpuLevel::gfni), CpuLevel::ssse3);

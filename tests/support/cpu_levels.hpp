@@ -20,7 +20,8 @@ inline void PrintTo(CpuLevel level, std::ostream* out) { *out << cpuLevelName(le
 namespace voks_test {
 
 // The levels whose kernels are vector code.
-inline constexpr voks::CpuLevel kVectorLevels[] = {voks::CpuLevel::ssse3, voks::CpuLevel::avx2, voks::CpuLevel::gfni};
+inline constexpr voks::CpuLevel kVectorLevels[] = {voks::CpuLevel::ssse3, voks::CpuLevel::avx2, voks::CpuLevel::gfni,
+                                                   voks::CpuLevel::avx512};
 
 // The features of the level that this CPU lacks, joined by "and".
 inline std::string missingFeatures(voks::CpuLevel level) {

@@ -49,6 +49,7 @@ extern const KernelTable kernelTableScalar;
 extern const KernelTable kernelTableSsse3;
 extern const KernelTable kernelTableAvx2;
 extern const KernelTable kernelTableGfni;
+extern const KernelTable kernelTableAvx512;
 
 // The table of a level (supported or not: calling its kernels needs
 // support): the one choice of the kernels' level. Adding a level adds its
@@ -56,6 +57,8 @@ extern const KernelTable kernelTableGfni;
 // straight to the kernel.
 inline const KernelTable& kernelTableAt(CpuLevel level) {
   switch (level) {
+    case CpuLevel::avx512:
+      return kernelTableAvx512;
     case CpuLevel::gfni:
       return kernelTableGfni;
     case CpuLevel::avx2:

@@ -203,6 +203,7 @@ extern const CompositeKernels compositeKernelsScalar;
 extern const CompositeKernels compositeKernelsSsse3;
 extern const CompositeKernels compositeKernelsAvx2;
 extern const CompositeKernels compositeKernelsGfni;
+extern const CompositeKernels compositeKernelsAvx512;
 
 // The composite kernels of a level's table (rs/kernels/kernel_table.hpp),
 // and of the table in use.

@@ -8,3 +8,4 @@
 #define VOKS_TARGET_SSSE3 [[gnu::target("ssse3")]]
 #define VOKS_TARGET_AVX2 [[gnu::target("avx2")]]
 #define VOKS_TARGET_GFNI [[gnu::target("avx2,gfni")]]
+#define VOKS_TARGET_AVX512 [[gnu::target("avx512f,avx512bw,avx512vl,avx512vbmi,gfni")]]

@@ -73,7 +73,7 @@ TEST_P(CompositeWordSyndromes, GivesTheWordsValueAtEveryRootAndZeroPastThem) {
   std::copy(row.nibbleImages, row.nibbleImages + 32, images);
   const auto phi = [&](std::uint8_t c) { return static_cast<std::uint8_t>(images[c & 15] ^ images[16 + (c >> 4)]); };
   for (const std::int32_t n : {1, 2, 15, 16, 17, 33, 128, 204, 255}) {
-    for (const std::int32_t count : {1, 2, 3, 4, 5, 8, 9, 15, 16, 17, 32, 255}) {
+    for (const std::int32_t count : {1, 2, 3, 4, 5, 8, 9, 15, 16, 17, 32, 33, 64, 65, 128, 129, 255}) {
       SCOPED_TRACE(::testing::Message() << "n " << n << " roots " << count);
       alignas(16) std::uint8_t roots[256];
       for (auto& r : roots) r = static_cast<std::uint8_t>(rng());

@@ -6,7 +6,6 @@
 #include "rs/gf256/kernels/gfni/composite_kernels_gfni.hpp"
 
 namespace voks {
-namespace {
 
 CompositeKernels gfniKernels() {
   CompositeKernels kernels = avx2KernelsOver(compositeKernelsSsse3);
@@ -25,8 +24,6 @@ CompositeKernels gfniKernels() {
   kernels.compositeEuclid = gfniCompositeEuclid;
   return kernels;
 }
-
-}  // namespace
 
 // Built on the SSSE3 table, which is a constant set before any copy (the
 // AVX2 table is itself a copy, so it is not copied here).

@@ -1,0 +1,14 @@
+// The kernels of the AVX-512 level that differ from the GFNI ones: the same
+// products in the product field, on 512-bit registers. Declarations only,
+// so that any file may include it.
+#pragma once
+
+#include <cstdint>
+
+namespace voks {
+
+// The word syndromes (composite_kernels_avx512_syndromes.cpp).
+void avx512CompositeWordSyndromes(std::uint8_t* dst, const std::uint8_t* word, std::int32_t n,
+                                  const std::uint8_t* nibbleImages, const std::uint8_t* roots, std::int32_t count);
+
+}  // namespace voks

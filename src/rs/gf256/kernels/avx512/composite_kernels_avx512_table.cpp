@@ -1,0 +1,21 @@
+// The composite kernels of the AVX-512 level: the GFNI table with the
+// kernels that this level has in a form of its own.
+#include "rs/gf256/kernels/avx512/composite_kernels_avx512.hpp"
+#include "rs/gf256/kernels/composite_kernels.hpp"
+#include "rs/gf256/kernels/gfni/composite_kernels_gfni.hpp"
+
+namespace voks {
+namespace {
+
+CompositeKernels avx512Kernels() {
+  CompositeKernels kernels = gfniKernels();
+  kernels.level = CpuLevel::avx512;
+  kernels.compositeWordSyndromes = avx512CompositeWordSyndromes;
+  return kernels;
+}
+
+}  // namespace
+
+const CompositeKernels compositeKernelsAvx512 = avx512Kernels();
+
+}  // namespace voks
