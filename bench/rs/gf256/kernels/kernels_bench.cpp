@@ -1,6 +1,7 @@
 // The hot composite kernels at every level this CPU runs: evaluation of a
 // 255-coefficient word at one and at two groups of 16 points, the 32
-// syndromes of a (255, 223) word by blocks, a locator of degree 16 at all
+// syndromes of a (255, 223) word by blocks, and at 4, 16 and 32 roots of
+// the word as it lies (field bytes) as a decoder takes them, a locator of degree 16 at all
 // 256 powers of beta (a Chien search) by one call per group and by one call
 // for all groups, a 256-byte scale-and-add (the solvers' inner step), the
 // 32 Berlekamp-Massey iterations of a (255, 223) word with 16 errors and the
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "rs/gf256/field/composite_arithmetic.hpp"
+#include "rs/gf256/field/gf256_catalog.hpp"
 #include "rs/gf256/kernels/composite_kernels.hpp"
 
 namespace {
@@ -90,6 +92,23 @@ void BM_Eval16Twice(benchmark::State& state) {
     k->compositeEvalGroups(w.values, w.coeffs, kWord, w.points, 1);
     k->compositeEvalGroups(w.values + 16, w.coeffs, kWord, w.points + 16, 1);
     benchmark::DoNotOptimize(w.values);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kWord);
+}
+
+// The syndromes of a (255, 223) word as it lies, at 4, 16 and 32 roots.
+void BM_WordSyndromes(benchmark::State& state) {
+  const CompositeKernels* k = kernelsOrSkip(state);
+  if (k == nullptr) return;
+  Workspace w;
+  alignas(16) std::uint8_t images[32];
+  const voks::Gf256CatalogRow& row = *voks::gf256FindCatalogRow(0x11D);
+  std::copy(row.nibbleImages, row.nibbleImages + 32, images);
+  const auto roots = static_cast<std::int32_t>(state.range(1));
+  for (auto _ : state) {
+    k->compositeWordSyndromes(w.dst, w.word, kWord, images, w.points, roots);
+    benchmark::DoNotOptimize(w.dst);
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * kWord);
@@ -179,19 +198,22 @@ void BM_ErasureFactors(benchmark::State& state) {
               [k](std::uint8_t* rows, const Workspace& w) { k->compositeMulFactors[1](rows, 3, 2, w.dst, 32); });
 }
 
-constexpr auto kScalar = static_cast<std::int64_t>(CpuLevel::scalar);
-constexpr auto kSsse3 = static_cast<std::int64_t>(CpuLevel::ssse3);
-constexpr auto kAvx2 = static_cast<std::int64_t>(CpuLevel::avx2);
-constexpr auto kGfni = static_cast<std::int64_t>(CpuLevel::gfni);
+void atEveryLevel(benchmark::internal::Benchmark* b) {
+  for (const CpuLevel level : voks::kCpuLevels) b->Arg(static_cast<std::int64_t>(level));
+}
 
-BENCHMARK(BM_Eval16)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2)->Arg(kGfni);
-BENCHMARK(BM_EvalTwoGroups)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2)->Arg(kGfni);
-BENCHMARK(BM_Eval16Twice)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2)->Arg(kGfni);
-BENCHMARK(BM_Syndromes)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2)->Arg(kGfni);
-BENCHMARK(BM_ChienBy16)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2)->Arg(kGfni);
-BENCHMARK(BM_ChienAllGroups)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2)->Arg(kGfni);
-BENCHMARK(BM_ScaleAdd)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2)->Arg(kGfni);
-BENCHMARK(BM_BerlekampMasseyIterations)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2)->Arg(kGfni);
-BENCHMARK(BM_ErasureFactors)->Arg(kScalar)->Arg(kSsse3)->Arg(kAvx2)->Arg(kGfni);
+BENCHMARK(BM_Eval16)->Apply(atEveryLevel);
+BENCHMARK(BM_EvalTwoGroups)->Apply(atEveryLevel);
+BENCHMARK(BM_Eval16Twice)->Apply(atEveryLevel);
+BENCHMARK(BM_Syndromes)->Apply(atEveryLevel);
+BENCHMARK(BM_WordSyndromes)->Apply([](benchmark::internal::Benchmark* b) {
+  for (const CpuLevel level : voks::kCpuLevels)
+    for (const std::int64_t roots : {4, 16, 32}) b->Args({static_cast<std::int64_t>(level), roots});
+});
+BENCHMARK(BM_ChienBy16)->Apply(atEveryLevel);
+BENCHMARK(BM_ChienAllGroups)->Apply(atEveryLevel);
+BENCHMARK(BM_ScaleAdd)->Apply(atEveryLevel);
+BENCHMARK(BM_BerlekampMasseyIterations)->Apply(atEveryLevel);
+BENCHMARK(BM_ErasureFactors)->Apply(atEveryLevel);
 
 }  // namespace

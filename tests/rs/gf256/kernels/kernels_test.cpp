@@ -159,10 +159,11 @@ TEST_P(CompositeKernelsTest, MultiplierFormExpandsEachGroup) {
 
 // Points 0 and 1 are always among them: the values there are coefficient 0
 // and the sum of all coefficients. Seven groups take every pass width of the
-// evaluation over several groups, and eleven a full pass of eight before an
-// odd rest; a count of groups below 1 counts as 1.
+// evaluation over several groups, eleven a full pass of eight before an odd
+// rest, sixteen and nineteen the widest passes of 512-bit registers (four
+// groups each) and a rest after one; a count of groups below 1 counts as 1.
 TEST_P(CompositeKernelsTest, EvalGivesThePolynomialAtEachPoint) {
-  for (const std::int32_t groups : {0, 1, 2, 7, 11}) {
+  for (const std::int32_t groups : {0, 1, 2, 7, 11, 16, 19}) {
     Bytes points = bytes(16 * static_cast<std::size_t>(std::max(groups, 1)), Data::random);
     points[0] = 0;
     points[1] = 1;

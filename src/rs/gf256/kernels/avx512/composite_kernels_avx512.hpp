@@ -11,4 +11,8 @@ namespace voks {
 void avx512CompositeWordSyndromes(std::uint8_t* dst, const std::uint8_t* word, std::int32_t n,
                                   const std::uint8_t* nibbleImages, const std::uint8_t* roots, std::int32_t count);
 
+// Evaluations at point groups (composite_kernels_avx512_eval.cpp).
+void avx512CompositeEvalGroups(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
+                               const std::uint8_t* points, std::int32_t groups);
+
 }  // namespace voks

@@ -11,6 +11,7 @@ CompositeKernels avx512Kernels() {
   CompositeKernels kernels = gfniKernels();
   kernels.level = CpuLevel::avx512;
   kernels.compositeWordSyndromes = avx512CompositeWordSyndromes;
+  kernels.compositeEvalGroups = avx512CompositeEvalGroups;
   return kernels;
 }
 
