@@ -190,12 +190,13 @@ TEST_P(CompositeKernelsTest, EvalGivesThePolynomialAtEachPoint) {
 }
 
 // Two polynomials of unequal lengths, the shorter one on either side, at
-// every pass width; each destination gets exactly its values.
+// every pass width (six groups: a full pass of four and a rest); each
+// destination gets exactly its values.
 TEST_P(CompositeKernelsTest, EvalPairGivesBothPolynomialsAtEachPoint) {
   struct Lengths {
     std::int32_t a, b;
   };
-  for (const std::int32_t groups : {0, 1, 2, 3})
+  for (const std::int32_t groups : {0, 1, 2, 3, 6})
     for (const Lengths lengths : {Lengths{0, 5}, Lengths{17, 1}, Lengths{16, 255}, Lengths{33, 33}, Lengths{40, 20}}) {
       const auto points = bytes(16 * static_cast<std::size_t>(std::max(groups, 1)), Data::random);
       const Bytes a = bytes(static_cast<std::size_t>(std::max(lengths.a, 1)), Data::random);

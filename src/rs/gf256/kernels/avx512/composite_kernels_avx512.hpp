@@ -14,5 +14,8 @@ void avx512CompositeWordSyndromes(std::uint8_t* dst, const std::uint8_t* word, s
 // Evaluations at point groups (composite_kernels_avx512_eval.cpp).
 void avx512CompositeEvalGroups(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
                                const std::uint8_t* points, std::int32_t groups);
+void avx512CompositeEvalPair(std::uint8_t* dstA, const std::uint8_t* a, std::int32_t countA, std::uint8_t* dstB,
+                             const std::uint8_t* b, std::int32_t countB, const std::uint8_t* points,
+                             std::int32_t groups);
 
 }  // namespace voks

@@ -12,6 +12,7 @@ CompositeKernels avx512Kernels() {
   kernels.level = CpuLevel::avx512;
   kernels.compositeWordSyndromes = avx512CompositeWordSyndromes;
   kernels.compositeEvalGroups = avx512CompositeEvalGroups;
+  kernels.compositeEvalPair = avx512CompositeEvalPair;
   return kernels;
 }
 
