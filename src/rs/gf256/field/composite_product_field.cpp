@@ -84,9 +84,20 @@ constexpr Isomorphism findIsomorphism() {
 
 constexpr Isomorphism kIsomorphism = findIsomorphism();
 
+constexpr std::array<std::uint64_t, 8> powerMatricesOf(const Columns& forward) {
+  std::array<std::uint64_t, 8> matrices{};
+  Columns columns = forward;
+  for (auto& matrix : matrices) {
+    matrix = matrixOf(columns);
+    for (auto& c : columns) c = productMul(c, c);
+  }
+  return matrices;
+}
+
 }  // namespace
 
 const std::uint64_t compositeToProductMatrix = matrixOf(kIsomorphism.forward);
 const std::uint64_t productToCompositeMatrix = matrixOf(kIsomorphism.backward);
+const std::array<std::uint64_t, 8> compositeToProductPowerMatrices = powerMatricesOf(kIsomorphism.forward);
 
 }  // namespace voks

@@ -12,6 +12,7 @@
 // set can include it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace voks {
@@ -20,5 +21,9 @@ namespace voks {
 extern const std::uint64_t compositeToProductMatrix;
 // psi^-1: product-field byte to composite byte.
 extern const std::uint64_t productToCompositeMatrix;
+// Entry e: c to psi(c)^(2^e). Squaring is linear over GF(2), so every power
+// of a chain of squares of an element is one affine instruction away from
+// it, with no dependency on the others.
+extern const std::array<std::uint64_t, 8> compositeToProductPowerMatrices;
 
 }  // namespace voks

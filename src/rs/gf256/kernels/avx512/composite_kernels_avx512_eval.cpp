@@ -64,8 +64,9 @@ VOKS_TARGET_AVX512 void evalPass(std::uint8_t* dst, const std::uint8_t* product,
                                  const std::uint8_t* points, std::int32_t groups) {
   Zmm z[Registers], z2[Registers], even[Registers], odd[Registers];
   for (int r = 0; r < Registers; ++r) {
-    z[r] = convert(_mm512_maskz_loadu_epi8(registerLanes(groups, r), points + 64 * r), compositeToProductMatrix);
-    z2[r] = _mm512_gf2p8mul_epi8(z[r], z[r]);
+    const Zmm composite = _mm512_maskz_loadu_epi8(registerLanes(groups, r), points + 64 * r);
+    z[r] = convert(composite, compositeToProductMatrix);
+    z2[r] = convert(composite, compositeToProductPowerMatrices[1]);
     even[r] = odd[r] = _mm512_setzero_si512();
   }
   for (std::int32_t m = (count + 1) / 2 - 1; m >= 0; --m) {
@@ -115,8 +116,9 @@ VOKS_TARGET_AVX512 void evalPairPass(std::uint8_t* dstA, std::uint8_t* dstB, con
   Zmm z[Groups], z2[Groups], acc[Groups];
   for (int g = 0; g < Groups; ++g) {
     const Zmm group = _mm512_castsi128_si512(_mm_loadu_si128(reinterpret_cast<const __m128i*>(points + 16 * g)));
-    z[g] = convert(_mm512_permutexvar_epi8(spread, group), compositeToProductMatrix);
-    z2[g] = _mm512_gf2p8mul_epi8(z[g], z[g]);
+    const Zmm composite = _mm512_permutexvar_epi8(spread, group);
+    z[g] = convert(composite, compositeToProductMatrix);
+    z2[g] = convert(composite, compositeToProductPowerMatrices[1]);
     acc[g] = _mm512_setzero_si512();
   }
   for (std::int32_t m = (count + 1) / 2 - 1; m >= 0; --m) {

@@ -11,6 +11,11 @@
 // z^2W, ... joins them, and a fold by z^(W/2), ..., z within each root's
 // lanes leaves the value in its last lane.
 //
+// The word's bytes reach the product field by two nibble look-ups (phi's
+// images of the nibbles, taken on by psi once per call), the roots by
+// phi's look-ups and one affine instruction per power of the chain of
+// squares: no step waits for a matrix built at run time.
+//
 // Every function carries the level's target attribute instead of the file
 // being compiled for it (see composite_level_targets.hpp).
 //
@@ -33,7 +38,6 @@
 #include "rs/gf256/kernels/avx512/composite_kernels_avx512.hpp"
 #include "rs/gf256/kernels/composite_kernels.hpp"
 #include "rs/gf256/kernels/composite_level_targets.hpp"
-#include "rs/gf256/kernels/gfni/composite_kernels_gfni.hpp"
 
 namespace voks {
 namespace {
@@ -57,9 +61,32 @@ alignas(64) constexpr std::array<std::uint8_t, 64> kLanesOver = [] {
 }();
 constexpr const std::array<std::uint8_t, 64>& kLaneIndices = kLanesOver<1>;
 
+// phi (field byte to composite byte) by its nibble images, in every
+// 128-bit lane: the images of the low nibbles, then of the high ones.
+struct NibbleMaps {
+  Zmm low, high;
+};
+
+VOKS_TARGET_AVX512 NibbleMaps nibbleMapsOf(const std::uint8_t* nibbleImages) {
+  return {_mm512_broadcast_i32x4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(nibbleImages))),
+          _mm512_broadcast_i32x4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(nibbleImages + 16)))};
+}
+
+VOKS_TARGET_AVX512 Zmm mapNibbles(Zmm v, const NibbleMaps& maps) {
+  const Zmm nibble = _mm512_set1_epi8(0x0F);
+  return _mm512_xor_si512(_mm512_shuffle_epi8(maps.low, _mm512_and_si512(v, nibble)),
+                          _mm512_shuffle_epi8(maps.high, _mm512_and_si512(_mm512_srli_epi16(v, 4), nibble)));
+}
+
+// The nibble images taken on to the product field: psi is linear, so psi
+// phi of a byte is the sum of its nibbles' images there.
+VOKS_TARGET_AVX512 NibbleMaps productNibbleMaps(const NibbleMaps& phi) {
+  const Zmm psi = broadcastMatrix(compositeToProductMatrix);
+  return {_mm512_gf2p8affine_epi64_epi8(phi.low, psi, 0), _mm512_gf2p8affine_epi64_epi8(phi.high, psi, 0)};
+}
+
 VOKS_TARGET_AVX512 void fillBuffer(std::uint8_t* buffer, const std::uint8_t* word, std::int32_t n,
-                                   std::uint64_t toProduct) {
-  const Zmm matrix = broadcastMatrix(toProduct);
+                                   const NibbleMaps& toProduct) {
   for (std::int32_t end = n, at = kBufferBytes; at > 0; end -= 64, at -= 64) {
     // Bytes end - 64 .. end - 1 of the word, zeros for those below 0.
     Zmm bytes = _mm512_setzero_si512();
@@ -73,7 +100,7 @@ VOKS_TARGET_AVX512 void fillBuffer(std::uint8_t* buffer, const std::uint8_t* wor
       bytes = _mm512_maskz_permutexvar_epi8(top, _mm512_sub_epi8(lanes, _mm512_set1_epi8(static_cast<char>(64 - end))),
                                             first);
     }
-    _mm512_store_si512(buffer + at - 64, _mm512_gf2p8affine_epi64_epi8(bytes, matrix, 0));
+    _mm512_store_si512(buffer + at - 64, mapNibbles(bytes, toProduct));
   }
 }
 
@@ -103,15 +130,14 @@ constexpr std::int32_t registerBytes(std::int32_t live) {
 
 constexpr __mmask32 lowLanes(std::int32_t count) { return count >= 32 ? ~__mmask32{0} : (__mmask32{1} << count) - 1; }
 
-// Each of the 64 / W roots from first on (field bytes) in its W lanes,
-// taken to the product field; live of them from first on are roots, the
-// other lanes hold what the groups they touch hold, or zero.
+// Each of the 64 / W roots from first on (field bytes) in its W lanes, as
+// composite bytes; live of them from first on are roots, the other lanes
+// hold what the groups they touch hold, or zero.
 template <int W>
 VOKS_TARGET_AVX512 Zmm spreadRoots(const std::uint8_t* roots, std::int32_t first, std::int32_t live,
-                                   std::uint64_t toProduct) {
+                                   const NibbleMaps& phi) {
   const Zmm loaded = _mm512_castsi256_si512(_mm256_maskz_loadu_epi8(lowLanes(registerBytes<W>(live)), roots + first));
-  const Zmm spread = _mm512_permutexvar_epi8(_mm512_load_si512(kLanesOver<W>.data()), loaded);
-  return _mm512_gf2p8affine_epi64_epi8(spread, broadcastMatrix(toProduct), 0);
+  return mapNibbles(_mm512_permutexvar_epi8(_mm512_load_si512(kLanesOver<W>.data()), loaded), phi);
 }
 
 // Each root's W lanes folded into its last one: lane j and j + W/2 (the
@@ -142,17 +168,20 @@ VOKS_TARGET_AVX512 __m256i valuesOf(Zmm folded) {
 template <int W, int Registers, int Chains>
 VOKS_TARGET_AVX512 void hornerPass(std::uint8_t* dst, const std::uint8_t* buffer, std::int32_t terms,
                                    const std::uint8_t* roots, std::int32_t first, std::int32_t live,
-                                   std::uint64_t toProduct) {
+                                   const NibbleMaps& phi) {
   constexpr int kRootsPerRegister = 64 / W;
   constexpr int kLadder = std::countr_zero(static_cast<unsigned>(W * Chains));
   const std::int32_t units = (terms + W - 1) / W;
   const std::int32_t steps = (units + Chains - 1) / Chains;
   const std::uint8_t* u = buffer + kBufferBytes - W * Chains * steps;
-  // powers[r][e] = z^(2^e) for the roots of register r, up to z^(W Chains).
+  // powers[r][e] = z^(2^e) for the roots of register r, up to z^(W Chains),
+  // each one affine instruction from the composite roots.
   Zmm powers[Registers][kLadder + 1], acc[Registers][Chains];
   for (int r = 0; r < Registers; ++r) {
-    powers[r][0] = spreadRoots<W>(roots, first + kRootsPerRegister * r, live - kRootsPerRegister * r, toProduct);
-    for (int e = 1; e <= kLadder; ++e) powers[r][e] = _mm512_gf2p8mul_epi8(powers[r][e - 1], powers[r][e - 1]);
+    const Zmm composite = spreadRoots<W>(roots, first + kRootsPerRegister * r, live - kRootsPerRegister * r, phi);
+    for (int e = 0; e <= kLadder; ++e)
+      powers[r][e] = _mm512_gf2p8affine_epi64_epi8(
+          composite, broadcastMatrix(compositeToProductPowerMatrices[static_cast<std::size_t>(e)]), 0);
     for (int k = 0; k < Chains; ++k) acc[r][k] = _mm512_setzero_si512();
   }
   for (std::int32_t m = 0; m < steps; ++m)
@@ -176,16 +205,16 @@ VOKS_TARGET_AVX512 void hornerPass(std::uint8_t* dst, const std::uint8_t* buffer
 // A pass over the coefficients serves up to four registers of 32 roots;
 // with fewer, more chains per register keep as many products in flight.
 VOKS_TARGET_AVX512 void evaluateAtRoots(std::uint8_t* dst, const std::uint8_t* buffer, std::int32_t terms,
-                                        const std::uint8_t* roots, std::int32_t count, std::uint64_t toProduct) {
-  if (count <= 8) return hornerPass<8, 1, 8>(dst, buffer, terms, roots, 0, count, toProduct);
-  if (count <= 16) return hornerPass<4, 1, 8>(dst, buffer, terms, roots, 0, count, toProduct);
+                                        const std::uint8_t* roots, std::int32_t count, const NibbleMaps& phi) {
+  if (count <= 8) return hornerPass<8, 1, 8>(dst, buffer, terms, roots, 0, count, phi);
+  if (count <= 16) return hornerPass<4, 1, 8>(dst, buffer, terms, roots, 0, count, phi);
   using Pass = void (*)(std::uint8_t*, const std::uint8_t*, std::int32_t, const std::uint8_t*, std::int32_t,
-                        std::int32_t, std::uint64_t);
+                        std::int32_t, const NibbleMaps&);
   static constexpr Pass kPasses[] = {hornerPass<2, 1, 8>, hornerPass<2, 2, 4>, hornerPass<2, 3, 2>,
                                      hornerPass<2, 4, 2>};
   for (std::int32_t first = 0; first < count; first += 128) {
     const std::int32_t registers = std::min((count - first + 31) / 32, 4);
-    kPasses[registers - 1](dst + first, buffer, terms, roots, first, count - first, toProduct);
+    kPasses[registers - 1](dst + first, buffer, terms, roots, first, count - first, phi);
   }
 }
 
@@ -194,10 +223,10 @@ VOKS_TARGET_AVX512 void evaluateAtRoots(std::uint8_t* dst, const std::uint8_t* b
 VOKS_TARGET_AVX512 void avx512CompositeWordSyndromes(std::uint8_t* dst, const std::uint8_t* word, std::int32_t n,
                                                      const std::uint8_t* nibbleImages, const std::uint8_t* roots,
                                                      std::int32_t count) {
-  const std::uint64_t toProduct = gfniWordToProductMatrix(nibbleImages);
+  const NibbleMaps phi = nibbleMapsOf(nibbleImages);
   alignas(64) std::uint8_t buffer[kBufferBytes];
-  fillBuffer(buffer, word, n, toProduct);
-  evaluateAtRoots(dst, buffer, n, roots, count, toProduct);
+  fillBuffer(buffer, word, n, productNibbleMaps(phi));
+  evaluateAtRoots(dst, buffer, n, roots, count, phi);
 }
 
 }  // namespace voks

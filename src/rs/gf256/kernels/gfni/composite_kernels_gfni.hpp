@@ -14,10 +14,7 @@ namespace voks {
 // from it, since it cannot copy compositeKernelsGfni before that is set.
 CompositeKernels gfniKernels();
 
-// The word syndromes (composite_kernels_gfni_syndromes.cpp), and the matrix
-// of the affine instruction that takes a field byte to the product field,
-// given phi by nibble images as compositeWordSyndromes takes it.
-std::uint64_t gfniWordToProductMatrix(const std::uint8_t* nibbleImages);
+// The word syndromes (composite_kernels_gfni_syndromes.cpp).
 void gfniCompositeWordSyndromes(std::uint8_t* dst, const std::uint8_t* word, std::int32_t n,
                                 const std::uint8_t* nibbleImages, const std::uint8_t* roots, std::int32_t count);
 

@@ -336,10 +336,6 @@ VOKS_TARGET_GFNI void wordSyndromesByHorner(std::uint8_t* dst, const std::uint8_
 
 }  // namespace
 
-VOKS_TARGET_GFNI std::uint64_t gfniWordToProductMatrix(const std::uint8_t* nibbleImages) {
-  return fieldToProductMatrix(phiColumnsOf(nibbleImages));
-}
-
 // The block form's steps serve two roots each, Horner's rule's 32 at a
 // time: the block form wins only on long words at few roots.
 VOKS_TARGET_GFNI void gfniCompositeWordSyndromes(std::uint8_t* dst, const std::uint8_t* word, std::int32_t n,
