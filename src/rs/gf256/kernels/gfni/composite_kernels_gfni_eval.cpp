@@ -102,14 +102,36 @@ VOKS_TARGET_GFNI void productCoefficients(std::uint8_t* dst, const std::uint8_t*
   for (; i < span; i += 32) _mm256_store_si256(reinterpret_cast<Wide*>(dst + i), _mm256_setzero_si256());
 }
 
-// Horner's rule at Pairs registers of points, two groups each.
+// Horner's rule at Pairs registers of points, two groups each. Up to two
+// registers, whose single chains would leave the multiplier waiting, run
+// two chains at z^2 each, the even coefficients and the odd ones, so that
+// the dependent steps are half as many; the odd chain's value times z joins
+// the even one's. More registers keep it busy with one chain each, and
+// would run out of registers with two.
 template <int Pairs>
 VOKS_TARGET_GFNI void evalPass(Wide (&values)[Pairs], const std::uint8_t* coeffs, std::int32_t count,
                                const Wide (&points)[Pairs]) {
-  for (int p = 0; p < Pairs; ++p) values[p] = _mm256_set1_epi8(static_cast<char>(coeffs[count - 1]));
-  for (std::int32_t i = count - 2; i >= 0; --i) {
-    const Wide coefficient = _mm256_set1_epi8(static_cast<char>(coeffs[i]));
-    for (int p = 0; p < Pairs; ++p) values[p] = hornerStep(values[p], points[p], coefficient);
+  if constexpr (Pairs > 2) {
+    for (int p = 0; p < Pairs; ++p) values[p] = _mm256_set1_epi8(static_cast<char>(coeffs[count - 1]));
+    for (std::int32_t i = count - 2; i >= 0; --i) {
+      const Wide coefficient = _mm256_set1_epi8(static_cast<char>(coeffs[i]));
+      for (int p = 0; p < Pairs; ++p) values[p] = hornerStep(values[p], points[p], coefficient);
+    }
+  } else {
+    Wide squares[Pairs], odd[Pairs];
+    for (int p = 0; p < Pairs; ++p) {
+      squares[p] = _mm256_gf2p8mul_epi8(points[p], points[p]);
+      values[p] = odd[p] = _mm256_setzero_si256();
+    }
+    for (std::int32_t m = (count + 1) / 2 - 1; m >= 0; --m) {
+      const Wide even = _mm256_set1_epi8(static_cast<char>(coeffs[2 * m]));
+      const Wide next = _mm256_set1_epi8(static_cast<char>(coeffs[2 * m + 1]));
+      for (int p = 0; p < Pairs; ++p) {
+        values[p] = hornerStep(values[p], squares[p], even);
+        odd[p] = hornerStep(odd[p], squares[p], next);
+      }
+    }
+    for (int p = 0; p < Pairs; ++p) values[p] = _mm256_xor_si256(values[p], _mm256_gf2p8mul_epi8(odd[p], points[p]));
   }
 }
 
@@ -133,14 +155,18 @@ VOKS_TARGET_GFNI Wide coefficientPair(const std::uint8_t* a, const std::uint8_t*
   return halves(_mm_set1_epi8(static_cast<char>(a[i])), _mm_set1_epi8(static_cast<char>(b[i])));
 }
 
-// Both polynomials (product-field coefficients led by zeros up to a common
-// count) at one point group in both halves.
+// Both polynomials (product-field coefficients, zero from their counts up
+// to a common span above count) at one point group in both halves, as two
+// chains at z^2 (see evalPass).
 VOKS_TARGET_GFNI Wide evalPairAt(const std::uint8_t* a, const std::uint8_t* b, std::int32_t count, Wide points) {
-  Wide values = coefficientPair(a, b, count - 1);
-  for (std::int32_t i = count - 2; i >= 0; --i) values = hornerStep(values, points, coefficientPair(a, b, i));
-  return values;
+  const Wide squares = _mm256_gf2p8mul_epi8(points, points);
+  Wide even = _mm256_setzero_si256(), odd = _mm256_setzero_si256();
+  for (std::int32_t m = (count + 1) / 2 - 1; m >= 0; --m) {
+    even = hornerStep(even, squares, coefficientPair(a, b, 2 * m));
+    odd = hornerStep(odd, squares, coefficientPair(a, b, 2 * m + 1));
+  }
+  return _mm256_xor_si256(even, _mm256_gf2p8mul_epi8(odd, points));
 }
-
 
 }  // namespace
 
