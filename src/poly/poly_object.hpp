@@ -35,15 +35,12 @@ PolyGF_8u* polyInitObject(void* block, const GFContext_8u* field, std::int32_t m
 
 // A polynomial descriptor over storage that lives elsewhere (a work buffer,
 // a caller's array). The descriptor itself lives in the caller's frame.
+// Built as one prvalue, so that it is constructed where it is kept: a copy
+// of the packed fields stored one by one would read them back in wider
+// loads, which wait for the stores to retire.
 inline PolyGF_8u polyView(const GFContext_8u* field, std::uint8_t* coeffs, std::int32_t capacity,
                           std::int32_t degree) {
-  PolyGF_8u p{};
-  p.id = CtxIdPoly;
-  p.capacity = capacity;
-  p.degree = degree;
-  p.field = field;
-  p.coeffs = coeffs;
-  return p;
+  return PolyGF_8u{CtxIdPoly, capacity, degree, {}, field, coeffs};
 }
 
 // Lowers the degree past leading zero coefficients, never below 0.

@@ -84,13 +84,16 @@ WorkAreas layOut(KeySolver solver, std::int32_t rho, const RSDecodeContext_8u& r
     return area;
   };
   take(rs.n);
-  WorkAreas areas{};
-  areas.syndromes = polyView(composite, take(syndromeSlots), syndromeSlots, 0);
-  areas.evaluator = polyView(composite, take(parity + 1), parity + 1, 0);
-  areas.locator = polyView(composite, take(parity + 1), parity + 1, 0);
-  areas.values = next;
-  areas.scratch = next + rsAlign16(parity);
-  return areas;
+  std::uint8_t* syndromes = take(syndromeSlots);
+  std::uint8_t* evaluator = take(parity + 1);
+  std::uint8_t* locator = take(parity + 1);
+  // One aggregate, built in the caller's object (see polyView).
+  return WorkAreas{.syndromes = polyView(composite, syndromes, syndromeSlots, 0),
+                   .evaluator = polyView(composite, evaluator, parity + 1, 0),
+                   .locator = polyView(composite, locator, parity + 1, 0),
+                   .syndromeCopy = nullptr,
+                   .values = next,
+                   .scratch = next + rsAlign16(parity)};
 }
 
 // S_j = the polynomial of a word (length field bytes, highest power first:
