@@ -5,7 +5,15 @@
 
 #include <cstdint>
 
+#include "rs/gf256/kernels/composite_parity.hpp"
+
 namespace voks {
+
+// The division by the generator for remainders of one or two chunks (p <=
+// 32; composite_parity_avx512.cpp).
+inline constexpr std::int32_t kAvx512ParityLongestRemainder = 2;
+void avx512CompositeParity(std::uint8_t* parity, const std::uint8_t* message, std::int32_t k,
+                           const CompositeParityCode& code);
 
 // The word syndromes (composite_kernels_avx512_syndromes.cpp).
 void avx512CompositeWordSyndromes(std::uint8_t* dst, const std::uint8_t* word, std::int32_t n,
