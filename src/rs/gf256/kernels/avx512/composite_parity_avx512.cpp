@@ -9,7 +9,7 @@
 // 64 / P to a coefficient, lane W t + w holding coefficient t of H_(W q + w)
 // in register q. One permutation puts X_(W q + w) in lane W t + w for every
 // t, so a block takes 16 / W multiplies, a sum of the registers, and sums of
-// each coefficient's W lanes.
+// each coefficient's W lanes; the remainder itself stays spread so.
 //
 // The powers come from x^p mod g = g - x^p two at a time: with H_15 and H_14,
 // H_(s-2) = (H_s moved up by two lanes) + H_s[0] H_14 + H_s[1] H_15, one chain
@@ -83,9 +83,10 @@ alignas(64) constexpr auto kReversed = indicesOf<std::uint8_t>([](int lane) { re
 alignas(64) constexpr auto kPairedBytes = indicesOf<std::uint8_t>([](int lane) { return lane / 2 + lane % 2 * 64; });
 // 16-bit unit t of a in unit 2 t, of b in unit 2 t + 1.
 alignas(64) constexpr auto kPairedUnits = indicesOf<std::uint16_t>([](int unit) { return unit / 2 + unit % 2 * 32; });
-// Lane l holds l mod W.
+// Lane l holds W (l mod W): where a spread coefficient of the lane's unit
+// lies.
 template <int W>
-alignas(64) constexpr auto kLaneInUnit = indicesOf<std::uint8_t>([](int lane) { return lane % W; });
+alignas(64) constexpr auto kLaneInUnit = indicesOf<std::uint8_t>([](int lane) { return lane % W * W; });
 
 template <typename Index, std::size_t Lanes>
 VOKS_TARGET_AVX512 Zmm loadIndices(const std::array<Index, Lanes>& indices) {
@@ -134,27 +135,39 @@ VOKS_TARGET_AVX512 void spreadPowers(Zmm (&rows)[16 * P / 64], const Zmm (&h)[16
   }
 }
 
-// Lane W t + w := lane W q + w of x, for each register q of products.
+// The remainder stays spread over the registers as the powers are: its
+// coefficient t in lane W t (the other lanes hold what the sums leave
+// there), so that no step of the block chain gathers lanes.
+
+// Lane W t + w := coefficient W q + w of the spread x, for each register q
+// of products.
 template <int W>
 VOKS_TARGET_AVX512 Zmm unitOf(Zmm x, int q) {
-  return _mm512_permutexvar_epi8(_mm512_add_epi8(loadIndices(kLaneInUnit<W>), _mm512_set1_epi8(static_cast<char>(W * q))),
-                                 x);
+  return _mm512_permutexvar_epi8(
+      _mm512_add_epi8(loadIndices(kLaneInUnit<W>), _mm512_set1_epi8(static_cast<char>(W * W * q))), x);
 }
 
-// The sum of each coefficient's W lanes, in lane t.
+// The sum of each coefficient's W lanes, in its first lane.
 template <int W>
 VOKS_TARGET_AVX512 Zmm sumUnits(Zmm v) {
   if constexpr (W == 4) {
     v = _mm512_xor_si512(v, _mm512_srli_epi32(v, 16));
-    v = _mm512_xor_si512(v, _mm512_srli_epi32(v, 8));
-    return _mm512_castsi128_si512(_mm512_cvtepi32_epi8(v));
+    return _mm512_xor_si512(v, _mm512_srli_epi32(v, 8));
   } else {
-    v = _mm512_xor_si512(v, _mm512_srli_epi16(v, 8));
-    return _mm512_castsi256_si512(_mm512_cvtepi16_epi8(v));
+    return _mm512_xor_si512(v, _mm512_srli_epi16(v, 8));
   }
 }
 
-// One block of 16 message bytes (product field, in lanes 0 .. 15) into r.
+// The spread remainder moved up by 16 coefficients: for P = 32 the high 32
+// lanes come down, for P = 16 nothing is left.
+template <int P>
+VOKS_TARGET_AVX512 Zmm moveUpBlock(Zmm r) {
+  if constexpr (P == 16) return _mm512_setzero_si512();
+  return _mm512_maskz_shuffle_i64x2(0x0F, r, r, 0xEE);
+}
+
+// One block of 16 message bytes (product field, spread: byte s in lane W s)
+// into the spread r.
 template <int P>
 VOKS_TARGET_AVX512 Zmm addBlock(Zmm r, Zmm block, const Zmm (&rows)[16 * P / 64]) {
   constexpr int W = 64 / P, kRegisters = 16 * P / 64;
@@ -163,11 +176,16 @@ VOKS_TARGET_AVX512 Zmm addBlock(Zmm r, Zmm block, const Zmm (&rows)[16 * P / 64]
   for (int q = 0; q < kRegisters; ++q) products[q] = _mm512_gf2p8mul_epi8(unitOf<W>(x, q), rows[q]);
   for (int width = kRegisters; width > 1; width /= 2)
     for (int j = 0; j < width / 2; ++j) products[j] = _mm512_xor_si512(products[2 * j], products[2 * j + 1]);
-  return _mm512_xor_si512(moveUp<P>(r, 16), sumUnits<W>(products[0]));
+  return _mm512_xor_si512(moveUpBlock<P>(r), sumUnits<W>(products[0]));
 }
 
-// Message bytes first .. first + 15 in lanes 0 .. 15, or for a head of h <
-// 16 bytes, those in lanes 16 - h .. 15 with zeros below.
+// Lane l holds l / W.
+template <int W>
+alignas(64) constexpr auto kSpread = indicesOf<std::uint8_t>([](int lane) { return lane / W; });
+
+// Message bytes first .. first + 15, spread (byte s in lane W s), or for a
+// head of h < 16 bytes, those as bytes 16 - h .. 15 with zeros before.
+template <int W>
 VOKS_TARGET_AVX512 Zmm messageBlock(const std::uint8_t* message, std::int32_t first, std::int32_t h,
                                     const NibbleMaps& toProduct) {
   Zmm bytes;
@@ -178,7 +196,7 @@ VOKS_TARGET_AVX512 Zmm messageBlock(const std::uint8_t* message, std::int32_t fi
     const Zmm from = _mm512_sub_epi8(loadIndices(kLanes), _mm512_set1_epi8(static_cast<char>(16 - h)));
     bytes = _mm512_maskz_permutexvar_epi8(static_cast<__mmask64>(0xFFFFu & ~((1u << (16 - h)) - 1)), from, loaded);
   }
-  return _mm512_maskz_mov_epi8(0xFFFF, mapNibbles(bytes, toProduct));
+  return _mm512_permutexvar_epi8(loadIndices(kSpread<W>), mapNibbles(bytes, toProduct));
 }
 
 template <int P>
@@ -196,15 +214,21 @@ VOKS_TARGET_AVX512 void parityOfBlocks(std::uint8_t* parity, const std::uint8_t*
   powersOf<P>(h, top);
   Zmm rows[16 * P / 64];
   spreadPowers<P>(rows, h);
+  constexpr int W = 64 / P;
   Zmm r = _mm512_setzero_si512();
   const std::int32_t head = k % 16;
   std::int32_t i = 0;
   if (head != 0) {
-    r = addBlock<P>(r, messageBlock(message, 0, head, toProduct), rows);
+    r = addBlock<P>(r, messageBlock<W>(message, 0, head, toProduct), rows);
     i = head;
   }
-  for (; i < k; i += 16) r = addBlock<P>(r, messageBlock(message, i, 16, toProduct), rows);
-  const Zmm composite = _mm512_gf2p8affine_epi64_epi8(r, broadcastMatrix(productToCompositeMatrix), 0);
+  for (; i < k; i += 16) r = addBlock<P>(r, messageBlock<W>(message, i, 16, toProduct), rows);
+  Zmm gathered;
+  if constexpr (W == 4)
+    gathered = _mm512_castsi128_si512(_mm512_cvtepi32_epi8(r));
+  else
+    gathered = _mm512_castsi256_si512(_mm512_cvtepi16_epi8(r));
+  const Zmm composite = _mm512_gf2p8affine_epi64_epi8(gathered, broadcastMatrix(productToCompositeMatrix), 0);
   _mm512_mask_storeu_epi8(parity, live, mapNibbles(composite, nibbleMapsOf(code.fromComposite)));
 }
 
