@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/cpu_level.hpp"
+#include "rs/gf256/decode/rs_accelerated_roots.hpp"
 #include "rs/gf256/kernels/composite_kernels.hpp"
 #include "rs/kernels/kernel_table.hpp"
 
@@ -74,6 +75,8 @@ TEST(CpuLevel, EachLevelHasATableOfItsOwnWithEveryKernel) {
     const voks::KernelTable& table = voks::kernelTableAt(level);
     EXPECT_EQ(table.level, level);
     EXPECT_EQ(table.composite.level, level);
+    EXPECT_GE(table.composite.formulaRootsDegree, 1);
+    EXPECT_LE(table.composite.formulaRootsDegree, voks::kLargestFormulaDegree);
     for (const voks::CompositeParityKernel parity : table.compositeParity) EXPECT_NE(parity, nullptr);
     EXPECT_NE(table.pipeline.syndromes, nullptr);
     EXPECT_NE(table.pipeline.powerSums, nullptr);

@@ -1,4 +1,4 @@
-// From degree 5 on, the locator at beta^i for the points i = 256 - n .. 255,
+// Beyond the degrees that the formulas solve, the locator at beta^i for the points i = 256 - n .. 255,
 // the inverse locators of the exponents n - 1 .. 0 of the code's positions,
 // 16 consecutive points per group. By Horner's rule at the points themselves
 // up to the kernels' hornerPointGroups; beyond, as the sum of the terms
@@ -65,9 +65,9 @@ void powerSumsAtPoints(PointValues& values, const PolyGF_8u& locator, const RSDe
 std::int32_t rsAcceleratedChienSearch(std::uint8_t* roots, const PolyGF_8u& locator, const RSDecodeContext_8u& rs) {
   const std::int32_t degree = locator.degree;
   if (degree == 0) return 0;
-  if (degree <= kLargestFormulaDegree) return rsLocatorRootsByFormula(roots, locator, rs);
-  const std::int32_t n = rs.n;
   const CompositeKernels& kernels = compositeKernels();
+  if (degree <= kernels.formulaRootsDegree) return rsLocatorRootsByFormula(roots, locator, rs);
+  const std::int32_t n = rs.n;
   const std::int32_t groups = compositeGroups(n);
   alignas(16) PointValues values;
   if (groups <= kernels.hornerPointGroups)

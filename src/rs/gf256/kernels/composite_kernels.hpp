@@ -40,6 +40,12 @@ struct CompositeKernels {
   // beats staging it (reversed, composite) for compositeSyndromes.
   std::int32_t wordSyndromeRoots;
 
+  // Up to this locator degree (1 .. 4), the roots come from formulas
+  // (rs_accelerated_roots.hpp) rather than from a search over the code's
+  // positions, which costs more where each evaluation step is a table
+  // look-up, and less than the quartic's formula where it is one multiply.
+  std::int32_t formulaRootsDegree;
+
   // dst[i] = phi(src[i]), the exclusive or of the toComposite vectors j over
   // the set bits j of src[i]. All three aligned; dst may equal src.
   void (*compositeConvert)(std::uint8_t* dst, const std::uint8_t* src, std::int32_t count,
@@ -192,6 +198,8 @@ inline constexpr std::int32_t kTableProductHornerGroups = 2;
 // dividedParity and wordSyndromeRoots of those levels.
 inline constexpr std::int32_t kTableProductDividedParity = 16;
 inline constexpr std::int32_t kTableProductWordSyndromeRoots = 16;
+// formulaRootsDegree of those levels.
+inline constexpr std::int32_t kTableProductFormulaRootsDegree = 4;
 
 // The most groups that compositeMulFactors takes.
 inline constexpr std::int32_t kCompositeFactorGroups = 5;

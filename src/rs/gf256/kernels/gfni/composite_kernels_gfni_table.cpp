@@ -13,6 +13,7 @@ CompositeKernels gfniKernels() {
   kernels.hornerPointGroups = compositeGroups(255);
   kernels.dividedParity = 256;
   kernels.wordSyndromeRoots = 255;
+  kernels.formulaRootsDegree = 3;
   kernels.compositeWordSyndromes = gfniCompositeWordSyndromes;
   kernels.compositeEvalGroups = gfniCompositeEvalGroups;
   kernels.compositeEvalPair = gfniCompositeEvalPair;
