@@ -8,7 +8,9 @@
 // chains, then b's), so that a group of 16 points fills a register.
 //
 // Every function carries the level's target attribute instead of the file
-// being compiled for it (see composite_level_targets.hpp).
+// being compiled for it (see composite_level_targets.hpp). The loops over
+// arrays of registers are unrolled by request, so that the arrays stay in
+// registers at any optimisation level that a build picks.
 //
 // GCC 12's 512-bit intrinsics start some results from an undefined
 // register, which its own uninitialised-use warning then reports inside
@@ -63,6 +65,7 @@ template <int Registers>
 VOKS_TARGET_AVX512 void evalPass(std::uint8_t* dst, const std::uint8_t* product, std::int32_t count,
                                  const std::uint8_t* points, std::int32_t groups) {
   Zmm z[Registers], z2[Registers], even[Registers], odd[Registers];
+  #pragma GCC unroll 16
   for (int r = 0; r < Registers; ++r) {
     const Zmm composite = _mm512_maskz_loadu_epi8(registerLanes(groups, r), points + 64 * r);
     z[r] = convert(composite, compositeToProductMatrix);
@@ -72,11 +75,13 @@ VOKS_TARGET_AVX512 void evalPass(std::uint8_t* dst, const std::uint8_t* product,
   for (std::int32_t m = (count + 1) / 2 - 1; m >= 0; --m) {
     const Zmm e = _mm512_set1_epi8(static_cast<char>(product[2 * m]));
     const Zmm o = _mm512_set1_epi8(static_cast<char>(product[2 * m + 1]));
+    #pragma GCC unroll 16
     for (int r = 0; r < Registers; ++r) {
       even[r] = _mm512_xor_si512(_mm512_gf2p8mul_epi8(even[r], z2[r]), e);
       odd[r] = _mm512_xor_si512(_mm512_gf2p8mul_epi8(odd[r], z2[r]), o);
     }
   }
+  #pragma GCC unroll 16
   for (int r = 0; r < Registers; ++r) {
     const Zmm values = _mm512_xor_si512(even[r], _mm512_gf2p8mul_epi8(odd[r], z[r]));
     _mm512_mask_storeu_epi8(dst + 64 * r, registerLanes(groups, r), convert(values, productToCompositeMatrix));
@@ -114,6 +119,7 @@ VOKS_TARGET_AVX512 void evalPairPass(std::uint8_t* dstA, std::uint8_t* dstB, con
   // One in the even chains' lanes, z in the odd ones'.
   const __mmask64 oddChains = 0xAAAAAAAAAAAAAAAAull;
   Zmm z[Groups], z2[Groups], acc[Groups];
+  #pragma GCC unroll 16
   for (int g = 0; g < Groups; ++g) {
     const Zmm group = _mm512_castsi128_si512(_mm_loadu_si128(reinterpret_cast<const __m128i*>(points + 16 * g)));
     const Zmm composite = _mm512_permutexvar_epi8(spread, group);
@@ -125,12 +131,14 @@ VOKS_TARGET_AVX512 void evalPairPass(std::uint8_t* dstA, std::uint8_t* dstB, con
     int unit;
     std::memcpy(&unit, quads + 4 * m, sizeof unit);
     const Zmm c = _mm512_set1_epi32(unit);
+    #pragma GCC unroll 16
     for (int g = 0; g < Groups; ++g) acc[g] = _mm512_xor_si512(_mm512_gf2p8mul_epi8(acc[g], z2[g]), c);
   }
   // a's value of point l in byte 2 l, b's in byte 2 l + 1, then each in
   // its own half.
   const __m256i halves = _mm256_setr_epi8(0, 2, 4, 6, 8, 10, 12, 14, 1, 3, 5, 7, 9, 11, 13, 15, 0, 2, 4, 6, 8, 10, 12,
                                           14, 1, 3, 5, 7, 9, 11, 13, 15);
+  #pragma GCC unroll 16
   for (int g = 0; g < Groups; ++g) {
     const Zmm weighted = _mm512_mask_gf2p8mul_epi8(acc[g], oddChains, acc[g], z[g]);
     const Zmm sums = _mm512_xor_si512(weighted, _mm512_srli_epi16(weighted, 8));

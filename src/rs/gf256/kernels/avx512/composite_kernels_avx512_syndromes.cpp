@@ -17,7 +17,9 @@
 // squares: no step waits for a matrix built at run time.
 //
 // Every function carries the level's target attribute instead of the file
-// being compiled for it (see composite_level_targets.hpp).
+// being compiled for it (see composite_level_targets.hpp). The loops over
+// arrays of registers are unrolled by request, so that the arrays stay in
+// registers at any optimisation level that a build picks.
 //
 // GCC 12's 512-bit intrinsics start some results from an undefined
 // register, which its own uninitialised-use warning then reports inside
@@ -177,22 +179,30 @@ VOKS_TARGET_AVX512 void hornerPass(std::uint8_t* dst, const std::uint8_t* buffer
   // powers[r][e] = z^(2^e) for the roots of register r, up to z^(W Chains),
   // each one affine instruction from the composite roots.
   Zmm powers[Registers][kLadder + 1], acc[Registers][Chains];
+  #pragma GCC unroll 16
   for (int r = 0; r < Registers; ++r) {
     const Zmm composite = spreadRoots<W>(roots, first + kRootsPerRegister * r, live - kRootsPerRegister * r, phi);
+    #pragma GCC unroll 16
     for (int e = 0; e <= kLadder; ++e)
       powers[r][e] = _mm512_gf2p8affine_epi64_epi8(
           composite, broadcastMatrix(compositeToProductPowerMatrices[static_cast<std::size_t>(e)]), 0);
+    #pragma GCC unroll 16
     for (int k = 0; k < Chains; ++k) acc[r][k] = _mm512_setzero_si512();
   }
   for (std::int32_t m = 0; m < steps; ++m)
+    #pragma GCC unroll 16
     for (int k = 0; k < Chains; ++k) {
       const Zmm c = broadcastUnit<W>(u + W * (Chains * m + k));
+      #pragma GCC unroll 16
       for (int r = 0; r < Registers; ++r)
         acc[r][k] = _mm512_xor_si512(_mm512_gf2p8mul_epi8(acc[r][k], powers[r][kLadder]), c);
     }
   constexpr int kUnitPower = std::countr_zero(static_cast<unsigned>(W));
+  #pragma GCC unroll 16
   for (int r = 0; r < Registers; ++r) {
+    #pragma GCC unroll 16
     for (int e = kUnitPower, width = Chains; width > 1; ++e, width /= 2)
+      #pragma GCC unroll 16
       for (int j = 0; j < width / 2; ++j)
         acc[r][j] = _mm512_xor_si512(_mm512_gf2p8mul_epi8(acc[r][2 * j], powers[r][e]), acc[r][2 * j + 1]);
     const __m256i values = valuesOf<W>(foldUnits<W>(acc[r][0], powers[r]));
