@@ -26,6 +26,7 @@
 #include <cstring>
 
 #include "rs/gf256/field/composite_product_field.hpp"
+#include "rs/gf256/kernels/avx512/avx512_product_field.hpp"
 #include "rs/gf256/kernels/avx512/composite_kernels_avx512.hpp"
 #include "rs/gf256/kernels/composite_kernels.hpp"
 #include "rs/gf256/kernels/composite_level_targets.hpp"
@@ -34,10 +35,6 @@ namespace voks {
 namespace {
 
 using Zmm = __m512i;
-
-VOKS_TARGET_AVX512 Zmm convert(Zmm v, std::uint64_t matrix) {
-  return _mm512_gf2p8affine_epi64_epi8(v, _mm512_set1_epi64(static_cast<long long>(matrix)), 0);
-}
 
 constexpr __mmask64 lowLanes(std::int32_t count) {
   return count >= 64 ? ~__mmask64{0} : (__mmask64{1} << std::max(count, 0)) - 1;
@@ -51,7 +48,7 @@ constexpr std::int32_t kMaxCoefficients = 256;
 VOKS_TARGET_AVX512 void productCoefficients(std::uint8_t* product, const std::uint8_t* coeffs, std::int32_t count,
                                             std::int32_t span) {
   for (std::int32_t i = 0; i <= span && i < kMaxCoefficients; i += 64)
-    _mm512_store_si512(product + i, convert(_mm512_maskz_loadu_epi8(lowLanes(count - i), coeffs + i),
+    _mm512_store_si512(product + i, affine(_mm512_maskz_loadu_epi8(lowLanes(count - i), coeffs + i),
                                             compositeToProductMatrix));
 }
 
@@ -68,8 +65,8 @@ VOKS_TARGET_AVX512 void evalPass(std::uint8_t* dst, const std::uint8_t* product,
   #pragma GCC unroll 16
   for (int r = 0; r < Registers; ++r) {
     const Zmm composite = _mm512_maskz_loadu_epi8(registerLanes(groups, r), points + 64 * r);
-    z[r] = convert(composite, compositeToProductMatrix);
-    z2[r] = convert(composite, compositeToProductPowerMatrices[1]);
+    z[r] = affine(composite, compositeToProductMatrix);
+    z2[r] = affine(composite, compositeToProductPowerMatrices[1]);
     even[r] = odd[r] = _mm512_setzero_si512();
   }
   for (std::int32_t m = (count + 1) / 2 - 1; m >= 0; --m) {
@@ -84,7 +81,7 @@ VOKS_TARGET_AVX512 void evalPass(std::uint8_t* dst, const std::uint8_t* product,
   #pragma GCC unroll 16
   for (int r = 0; r < Registers; ++r) {
     const Zmm values = _mm512_xor_si512(even[r], _mm512_gf2p8mul_epi8(odd[r], z[r]));
-    _mm512_mask_storeu_epi8(dst + 64 * r, registerLanes(groups, r), convert(values, productToCompositeMatrix));
+    _mm512_mask_storeu_epi8(dst + 64 * r, registerLanes(groups, r), affine(values, productToCompositeMatrix));
   }
 }
 
@@ -123,8 +120,8 @@ VOKS_TARGET_AVX512 void evalPairPass(std::uint8_t* dstA, std::uint8_t* dstB, con
   for (int g = 0; g < Groups; ++g) {
     const Zmm group = _mm512_castsi128_si512(_mm_loadu_si128(reinterpret_cast<const __m128i*>(points + 16 * g)));
     const Zmm composite = _mm512_permutexvar_epi8(spread, group);
-    z[g] = convert(composite, compositeToProductMatrix);
-    z2[g] = convert(composite, compositeToProductPowerMatrices[1]);
+    z[g] = affine(composite, compositeToProductMatrix);
+    z2[g] = affine(composite, compositeToProductPowerMatrices[1]);
     acc[g] = _mm512_setzero_si512();
   }
   for (std::int32_t m = (count + 1) / 2 - 1; m >= 0; --m) {
@@ -143,8 +140,7 @@ VOKS_TARGET_AVX512 void evalPairPass(std::uint8_t* dstA, std::uint8_t* dstB, con
     const Zmm weighted = _mm512_mask_gf2p8mul_epi8(acc[g], oddChains, acc[g], z[g]);
     const Zmm sums = _mm512_xor_si512(weighted, _mm512_srli_epi16(weighted, 8));
     const __m256i values = _mm256_permute4x64_epi64(_mm256_shuffle_epi8(_mm512_cvtepi16_epi8(sums), halves), 0xD8);
-    const __m256i composite = _mm256_gf2p8affine_epi64_epi8(
-        values, _mm256_set1_epi64x(static_cast<long long>(productToCompositeMatrix)), 0);
+    const __m256i composite = affine(values, productToCompositeMatrix);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dstA + 16 * g), _mm256_castsi256_si128(composite));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dstB + 16 * g), _mm256_extracti128_si256(composite, 1));
   }

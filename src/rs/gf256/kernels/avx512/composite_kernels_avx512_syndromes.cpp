@@ -37,6 +37,7 @@
 #include <cstring>
 
 #include "rs/gf256/field/composite_product_field.hpp"
+#include "rs/gf256/kernels/avx512/avx512_product_field.hpp"
 #include "rs/gf256/kernels/avx512/composite_kernels_avx512.hpp"
 #include "rs/gf256/kernels/composite_kernels.hpp"
 #include "rs/gf256/kernels/composite_level_targets.hpp"
@@ -45,10 +46,6 @@ namespace voks {
 namespace {
 
 using Zmm = __m512i;
-
-VOKS_TARGET_AVX512 Zmm broadcastMatrix(std::uint64_t matrix) {
-  return _mm512_set1_epi64(static_cast<long long>(matrix));
-}
 
 // The coefficients in the product field lie in a buffer of kBufferBytes,
 // the word's last byte (power 0) at its end, led by zeros.
@@ -62,30 +59,6 @@ alignas(64) constexpr std::array<std::uint8_t, 64> kLanesOver = [] {
   return index;
 }();
 constexpr const std::array<std::uint8_t, 64>& kLaneIndices = kLanesOver<1>;
-
-// phi (field byte to composite byte) by its nibble images, in every
-// 128-bit lane: the images of the low nibbles, then of the high ones.
-struct NibbleMaps {
-  Zmm low, high;
-};
-
-VOKS_TARGET_AVX512 NibbleMaps nibbleMapsOf(const std::uint8_t* nibbleImages) {
-  return {_mm512_broadcast_i32x4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(nibbleImages))),
-          _mm512_broadcast_i32x4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(nibbleImages + 16)))};
-}
-
-VOKS_TARGET_AVX512 Zmm mapNibbles(Zmm v, const NibbleMaps& maps) {
-  const Zmm nibble = _mm512_set1_epi8(0x0F);
-  return _mm512_xor_si512(_mm512_shuffle_epi8(maps.low, _mm512_and_si512(v, nibble)),
-                          _mm512_shuffle_epi8(maps.high, _mm512_and_si512(_mm512_srli_epi16(v, 4), nibble)));
-}
-
-// The nibble images taken on to the product field: psi is linear, so psi
-// phi of a byte is the sum of its nibbles' images there.
-VOKS_TARGET_AVX512 NibbleMaps productNibbleMaps(const NibbleMaps& phi) {
-  const Zmm psi = broadcastMatrix(compositeToProductMatrix);
-  return {_mm512_gf2p8affine_epi64_epi8(phi.low, psi, 0), _mm512_gf2p8affine_epi64_epi8(phi.high, psi, 0)};
-}
 
 VOKS_TARGET_AVX512 void fillBuffer(std::uint8_t* buffer, const std::uint8_t* word, std::int32_t n,
                                    const NibbleMaps& toProduct) {
@@ -155,7 +128,7 @@ VOKS_TARGET_AVX512 Zmm foldUnits(Zmm v, const Zmm* powers) {
 // bytes.
 template <int W>
 VOKS_TARGET_AVX512 __m256i valuesOf(Zmm folded) {
-  const Zmm composite = _mm512_gf2p8affine_epi64_epi8(folded, broadcastMatrix(productToCompositeMatrix), 0);
+  const Zmm composite = affine(folded, productToCompositeMatrix);
   if constexpr (W == 8)
     return _mm256_castsi128_si256(_mm512_cvtepi64_epi8(_mm512_srli_epi64(composite, 56)));
   else if constexpr (W == 4)
@@ -184,8 +157,7 @@ VOKS_TARGET_AVX512 void hornerPass(std::uint8_t* dst, const std::uint8_t* buffer
     const Zmm composite = spreadRoots<W>(roots, first + kRootsPerRegister * r, live - kRootsPerRegister * r, phi);
     #pragma GCC unroll 16
     for (int e = 0; e <= kLadder; ++e)
-      powers[r][e] = _mm512_gf2p8affine_epi64_epi8(
-          composite, broadcastMatrix(compositeToProductPowerMatrices[static_cast<std::size_t>(e)]), 0);
+      powers[r][e] = affine(composite, compositeToProductPowerMatrices[static_cast<std::size_t>(e)]);
     #pragma GCC unroll 16
     for (int k = 0; k < Chains; ++k) acc[r][k] = _mm512_setzero_si512();
   }

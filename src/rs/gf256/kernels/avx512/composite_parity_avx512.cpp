@@ -31,6 +31,7 @@
 #include <cstdint>
 
 #include "rs/gf256/field/composite_product_field.hpp"
+#include "rs/gf256/kernels/avx512/avx512_product_field.hpp"
 #include "rs/gf256/kernels/avx512/composite_kernels_avx512.hpp"
 #include "rs/gf256/kernels/composite_level_targets.hpp"
 #include "rs/gf256/kernels/composite_parity.hpp"
@@ -39,35 +40,6 @@ namespace voks {
 namespace {
 
 using Zmm = __m512i;
-
-VOKS_TARGET_AVX512 Zmm broadcastMatrix(std::uint64_t matrix) {
-  return _mm512_set1_epi64(static_cast<long long>(matrix));
-}
-
-// A byte map by the images of the 16 low and the 16 high nibbles, in every
-// 128-bit lane.
-struct NibbleMaps {
-  Zmm low, high;
-};
-
-VOKS_TARGET_AVX512 NibbleMaps nibbleMapsOf(const std::uint8_t* images) {
-  return {_mm512_broadcast_i32x4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(images))),
-          _mm512_broadcast_i32x4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(images + 16)))};
-}
-
-VOKS_TARGET_AVX512 Zmm mapNibbles(Zmm v, const NibbleMaps& maps) {
-  const Zmm nibble = _mm512_set1_epi8(0x0F);
-  return _mm512_xor_si512(_mm512_shuffle_epi8(maps.low, _mm512_and_si512(v, nibble)),
-                          _mm512_shuffle_epi8(maps.high, _mm512_and_si512(_mm512_srli_epi16(v, 4), nibble)));
-}
-
-// psi phi by nibbles: psi is linear, so the images of phi's nibble images
-// serve.
-VOKS_TARGET_AVX512 NibbleMaps toProductMaps(const std::uint8_t* toComposite) {
-  const NibbleMaps phi = nibbleMapsOf(toComposite);
-  const Zmm psi = broadcastMatrix(compositeToProductMatrix);
-  return {_mm512_gf2p8affine_epi64_epi8(phi.low, psi, 0), _mm512_gf2p8affine_epi64_epi8(phi.high, psi, 0)};
-}
 
 // Permutation indices, one per lane.
 template <typename Index, int Lanes = 64 / sizeof(Index)>
@@ -203,7 +175,7 @@ template <int P>
 VOKS_TARGET_AVX512 void parityOfBlocks(std::uint8_t* parity, const std::uint8_t* message, std::int32_t k,
                                        const CompositeParityCode& code) {
   const std::int32_t p = code.parity;
-  const NibbleMaps toProduct = toProductMaps(code.toComposite);
+  const NibbleMaps toProduct = productNibbleMaps(nibbleMapsOf(code.toComposite));
   // x^p mod g, highest power first: lane t holds g_(p - 1 - t).
   const Zmm reversed = loadIndices(kReversed);
   const __mmask64 live = (__mmask64{1} << p) - 1;
@@ -228,7 +200,7 @@ VOKS_TARGET_AVX512 void parityOfBlocks(std::uint8_t* parity, const std::uint8_t*
     gathered = _mm512_castsi128_si512(_mm512_cvtepi32_epi8(r));
   else
     gathered = _mm512_castsi256_si512(_mm512_cvtepi16_epi8(r));
-  const Zmm composite = _mm512_gf2p8affine_epi64_epi8(gathered, broadcastMatrix(productToCompositeMatrix), 0);
+  const Zmm composite = affine(gathered, productToCompositeMatrix);
   _mm512_mask_storeu_epi8(parity, live, mapNibbles(composite, nibbleMapsOf(code.fromComposite)));
 }
 
