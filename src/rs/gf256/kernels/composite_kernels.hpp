@@ -79,9 +79,9 @@ struct CompositeKernels {
   // blockMultipliers[j] must be z_j^16.
   // received is aligned and zero from n up to al(n); blockMultipliers holds
   // al(count) bytes; dst (al(count) bytes) may lie anywhere. The decoder
-  // calls it beyond wordSyndromeRoots, so not at the gfni level, whose
-  // entry is the AVX2 kernel for the tests that hold the levels to the
-  // same bytes.
+  // calls it beyond wordSyndromeRoots, so not at the gfni and avx512
+  // levels, whose entry is the AVX2 kernel for the tests that hold the
+  // levels to the same bytes.
   void (*compositeSyndromes)(std::uint8_t* dst, const std::uint8_t* received, std::int32_t n,
                              const std::uint8_t* blockMultipliers, const std::uint8_t* rootMultipliers,
                              std::int32_t count);
@@ -102,7 +102,8 @@ struct CompositeKernels {
   // terms t of initial[16 t + l] steps[t]^g. initial is aligned; dst
   // (16 groups bytes) may lie anywhere. With compositeGeometricLanes, what
   // the Chien search takes beyond hornerPointGroups, so not at the gfni
-  // level (whose entries are the AVX2 kernels, as for compositeSyndromes).
+  // and avx512 levels (whose entries are the AVX2 kernels, as for
+  // compositeSyndromes).
   void (*compositePowerSums)(std::uint8_t* dst, std::int32_t groups, const std::uint8_t* initial,
                              const std::uint8_t* steps, std::int32_t terms);
 

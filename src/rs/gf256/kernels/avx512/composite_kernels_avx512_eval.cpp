@@ -11,34 +11,20 @@
 // being compiled for it (see composite_level_targets.hpp). The loops over
 // arrays of registers are unrolled by request, so that the arrays stay in
 // registers at any optimisation level that a build picks.
-//
-// GCC 12's 512-bit intrinsics start some results from an undefined
-// register, which its own uninitialised-use warning then reports inside
-// the intrinsics' header; the warning is off for this file's intrinsics.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-#include <immintrin.h>
+
+#include "rs/gf256/kernels/avx512/avx512_registers.hpp"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
-#include "rs/gf256/field/composite_product_field.hpp"
-#include "rs/gf256/kernels/avx512/avx512_product_field.hpp"
 #include "rs/gf256/kernels/avx512/composite_kernels_avx512.hpp"
 #include "rs/gf256/kernels/composite_kernels.hpp"
-#include "rs/gf256/kernels/composite_level_targets.hpp"
 
 namespace voks {
 namespace {
 
 using Zmm = __m512i;
-
-constexpr __mmask64 lowLanes(std::int32_t count) {
-  return count >= 64 ? ~__mmask64{0} : (__mmask64{1} << std::max(count, 0)) - 1;
-}
 
 // Up to this many coefficients, a multiple of 64.
 constexpr std::int32_t kMaxCoefficients = 256;
@@ -48,13 +34,13 @@ constexpr std::int32_t kMaxCoefficients = 256;
 VOKS_TARGET_AVX512 void productCoefficients(std::uint8_t* product, const std::uint8_t* coeffs, std::int32_t count,
                                             std::int32_t span) {
   for (std::int32_t i = 0; i <= span && i < kMaxCoefficients; i += 64)
-    _mm512_store_si512(product + i, affine(_mm512_maskz_loadu_epi8(lowLanes(count - i), coeffs + i),
+    _mm512_store_si512(product + i, affine(_mm512_maskz_loadu_epi8(lowLanes64(count - i), coeffs + i),
                                             compositeToProductMatrix));
 }
 
 // The bytes of Registers registers of groups from first on that groups of
 // point groups touch: 64 a register, or what is left.
-constexpr __mmask64 registerLanes(std::int32_t groups, std::int32_t r) { return lowLanes(16 * (groups - 4 * r)); }
+constexpr __mmask64 registerLanes(std::int32_t groups, std::int32_t r) { return lowLanes64(16 * (groups - 4 * r)); }
 
 // Registers registers of point groups (groups of them in all, more than
 // 4 (Registers - 1)) at the polynomial of count coefficients.
@@ -85,20 +71,11 @@ VOKS_TARGET_AVX512 void evalPass(std::uint8_t* dst, const std::uint8_t* product,
   }
 }
 
-// Lane j holds j / 4.
-alignas(64) constexpr std::uint8_t kQuadSpread[64] = {
-    0,  0,  0,  0,  1,  1,  1,  1,  2,  2,  2,  2,  3,  3,  3,  3,  4,  4,  4,  4,  5,  5,
-    5,  5,  6,  6,  6,  6,  7,  7,  7,  7,  8,  8,  8,  8,  9,  9,  9,  9,  10, 10, 10, 10,
-    11, 11, 11, 11, 12, 12, 12, 12, 13, 13, 13, 13, 14, 14, 14, 14, 15, 15, 15, 15};
-
 // Coefficients 2 m and 2 m + 1 of a, then of b, as the 4 bytes of unit m:
 // 16-bit unit 2 i of the pairs from a's unit i, 2 i + 1 from b's.
 VOKS_TARGET_AVX512 void interleavePairs(std::uint8_t* quads, const std::uint8_t* a, const std::uint8_t* b,
                                         std::int32_t count) {
-  alignas(64) static constexpr std::uint16_t kLow[32] = {0,  32, 1,  33, 2,  34, 3,  35, 4,  36, 5,
-                                                         37, 6,  38, 7,  39, 8,  40, 9,  41, 10, 42,
-                                                         11, 43, 12, 44, 13, 45, 14, 46, 15, 47};
-  const Zmm low = _mm512_load_si512(kLow);
+  const Zmm low = loadIndices(kPairedUnits);
   const Zmm high = _mm512_add_epi16(low, _mm512_set1_epi16(16));
   for (std::int32_t i = 0; i < std::min(count, kMaxCoefficients); i += 64) {
     const Zmm pa = _mm512_load_si512(a + i), pb = _mm512_load_si512(b + i);
@@ -112,7 +89,7 @@ VOKS_TARGET_AVX512 void interleavePairs(std::uint8_t* quads, const std::uint8_t*
 template <int Groups>
 VOKS_TARGET_AVX512 void evalPairPass(std::uint8_t* dstA, std::uint8_t* dstB, const std::uint8_t* quads,
                                      std::int32_t count, const std::uint8_t* points) {
-  const Zmm spread = _mm512_load_si512(kQuadSpread);
+  const Zmm spread = loadIndices(kLanesOver<4>);
   // One in the even chains' lanes, z in the odd ones'.
   const __mmask64 oddChains = 0xAAAAAAAAAAAAAAAAull;
   Zmm z[Groups], z2[Groups], acc[Groups];

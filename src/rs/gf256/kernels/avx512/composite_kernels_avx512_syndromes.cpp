@@ -20,15 +20,8 @@
 // being compiled for it (see composite_level_targets.hpp). The loops over
 // arrays of registers are unrolled by request, so that the arrays stay in
 // registers at any optimisation level that a build picks.
-//
-// GCC 12's 512-bit intrinsics start some results from an undefined
-// register, which its own uninitialised-use warning then reports inside
-// the intrinsics' header; the warning is off for this file's intrinsics.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-#include <immintrin.h>
+
+#include "rs/gf256/kernels/avx512/avx512_registers.hpp"
 
 #include <algorithm>
 #include <array>
@@ -36,11 +29,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "rs/gf256/field/composite_product_field.hpp"
-#include "rs/gf256/kernels/avx512/avx512_product_field.hpp"
 #include "rs/gf256/kernels/avx512/composite_kernels_avx512.hpp"
 #include "rs/gf256/kernels/composite_kernels.hpp"
-#include "rs/gf256/kernels/composite_level_targets.hpp"
 
 namespace voks {
 namespace {
@@ -51,15 +41,6 @@ using Zmm = __m512i;
 // the word's last byte (power 0) at its end, led by zeros.
 inline constexpr std::int32_t kBufferBytes = 256;
 
-// Lane j holds j / W.
-template <int W>
-alignas(64) constexpr std::array<std::uint8_t, 64> kLanesOver = [] {
-  std::array<std::uint8_t, 64> index{};
-  for (int lane = 0; lane < 64; ++lane) index[static_cast<std::size_t>(lane)] = static_cast<std::uint8_t>(lane / W);
-  return index;
-}();
-constexpr const std::array<std::uint8_t, 64>& kLaneIndices = kLanesOver<1>;
-
 VOKS_TARGET_AVX512 void fillBuffer(std::uint8_t* buffer, const std::uint8_t* word, std::int32_t n,
                                    const NibbleMaps& toProduct) {
   for (std::int32_t end = n, at = kBufferBytes; at > 0; end -= 64, at -= 64) {
@@ -68,12 +49,7 @@ VOKS_TARGET_AVX512 void fillBuffer(std::uint8_t* buffer, const std::uint8_t* wor
     if (end >= 64) {
       bytes = _mm512_loadu_si512(word + end - 64);
     } else if (end > 0) {
-      // The word's first end bytes, loaded alone, move to the top lanes.
-      const Zmm first = _mm512_maskz_loadu_epi8((__mmask64{1} << end) - 1, word);
-      const Zmm lanes = _mm512_load_si512(kLaneIndices.data());
-      const __mmask64 top = ~__mmask64{0} << (64 - end);
-      bytes = _mm512_maskz_permutexvar_epi8(top, _mm512_sub_epi8(lanes, _mm512_set1_epi8(static_cast<char>(64 - end))),
-                                            first);
+      bytes = headLanes(word, end, 64);
     }
     _mm512_store_si512(buffer + at - 64, mapNibbles(bytes, toProduct));
   }
@@ -103,16 +79,14 @@ constexpr std::int32_t registerBytes(std::int32_t live) {
   return std::min(std::max(64 / W, 16), 16 * compositeGroups(live));
 }
 
-constexpr __mmask32 lowLanes(std::int32_t count) { return count >= 32 ? ~__mmask32{0} : (__mmask32{1} << count) - 1; }
-
 // Each of the 64 / W roots from first on (field bytes) in its W lanes, as
 // composite bytes; live of them from first on are roots, the other lanes
 // hold what the groups they touch hold, or zero.
 template <int W>
 VOKS_TARGET_AVX512 Zmm spreadRoots(const std::uint8_t* roots, std::int32_t first, std::int32_t live,
                                    const NibbleMaps& phi) {
-  const Zmm loaded = _mm512_castsi256_si512(_mm256_maskz_loadu_epi8(lowLanes(registerBytes<W>(live)), roots + first));
-  return mapNibbles(_mm512_permutexvar_epi8(_mm512_load_si512(kLanesOver<W>.data()), loaded), phi);
+  const Zmm loaded = _mm512_castsi256_si512(_mm256_maskz_loadu_epi8(lowLanes32(registerBytes<W>(live)), roots + first));
+  return mapNibbles(_mm512_permutexvar_epi8(loadIndices(kLanesOver<W>), loaded), phi);
 }
 
 // Each root's W lanes folded into its last one: lane j and j + W/2 (the
@@ -179,8 +153,8 @@ VOKS_TARGET_AVX512 void hornerPass(std::uint8_t* dst, const std::uint8_t* buffer
         acc[r][j] = _mm512_xor_si512(_mm512_gf2p8mul_epi8(acc[r][2 * j], powers[r][e]), acc[r][2 * j + 1]);
     const __m256i values = valuesOf<W>(foldUnits<W>(acc[r][0], powers[r]));
     const std::int32_t registerLive = live - kRootsPerRegister * r;
-    _mm256_mask_storeu_epi8(dst + kRootsPerRegister * r, lowLanes(registerBytes<W>(registerLive)),
-                            _mm256_maskz_mov_epi8(lowLanes(std::max(registerLive, 0)), values));
+    _mm256_mask_storeu_epi8(dst + kRootsPerRegister * r, lowLanes32(registerBytes<W>(registerLive)),
+                            _mm256_maskz_mov_epi8(lowLanes32(registerLive), values));
   }
 }
 

@@ -17,23 +17,13 @@
 //
 // Every function carries the level's target attribute instead of the file
 // being compiled for it (see composite_level_targets.hpp).
-//
-// GCC 12's 512-bit intrinsics start some results from an undefined
-// register, which its own uninitialised-use warning then reports inside
-// the intrinsics' header; the warning is off for this file's intrinsics.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-#include <immintrin.h>
+
+#include "rs/gf256/kernels/avx512/avx512_registers.hpp"
 
 #include <array>
 #include <cstdint>
 
-#include "rs/gf256/field/composite_product_field.hpp"
-#include "rs/gf256/kernels/avx512/avx512_product_field.hpp"
 #include "rs/gf256/kernels/avx512/composite_kernels_avx512.hpp"
-#include "rs/gf256/kernels/composite_level_targets.hpp"
 #include "rs/gf256/kernels/composite_parity.hpp"
 
 namespace voks {
@@ -41,29 +31,11 @@ namespace {
 
 using Zmm = __m512i;
 
-// Permutation indices, one per lane.
-template <typename Index, int Lanes = 64 / sizeof(Index)>
-constexpr std::array<Index, Lanes> indicesOf(int (*index)(int lane)) {
-  std::array<Index, Lanes> lanes{};
-  for (int lane = 0; lane < Lanes; ++lane) lanes[static_cast<std::size_t>(lane)] = static_cast<Index>(index(lane));
-  return lanes;
-}
-
-alignas(64) constexpr auto kLanes = indicesOf<std::uint8_t>([](int lane) { return lane; });
 alignas(64) constexpr auto kReversed = indicesOf<std::uint8_t>([](int lane) { return 63 - lane; });
-// Byte t of a in lane 2 t, of b in lane 2 t + 1.
-alignas(64) constexpr auto kPairedBytes = indicesOf<std::uint8_t>([](int lane) { return lane / 2 + lane % 2 * 64; });
-// 16-bit unit t of a in unit 2 t, of b in unit 2 t + 1.
-alignas(64) constexpr auto kPairedUnits = indicesOf<std::uint16_t>([](int unit) { return unit / 2 + unit % 2 * 32; });
 // Lane l holds W (l mod W): where a spread coefficient of the lane's unit
 // lies.
 template <int W>
 alignas(64) constexpr auto kLaneInUnit = indicesOf<std::uint8_t>([](int lane) { return lane % W * W; });
-
-template <typename Index, std::size_t Lanes>
-VOKS_TARGET_AVX512 Zmm loadIndices(const std::array<Index, Lanes>& indices) {
-  return _mm512_load_si512(indices.data());
-}
 
 // Lane t := lane t + by (lanes past the top cleared), within the P lanes.
 template <int P>
@@ -151,10 +123,6 @@ VOKS_TARGET_AVX512 Zmm addBlock(Zmm r, Zmm block, const Zmm (&rows)[16 * P / 64]
   return _mm512_xor_si512(moveUpBlock<P>(r), sumUnits<W>(products[0]));
 }
 
-// Lane l holds l / W.
-template <int W>
-alignas(64) constexpr auto kSpread = indicesOf<std::uint8_t>([](int lane) { return lane / W; });
-
 // Message bytes first .. first + 15, spread (byte s in lane W s), or for a
 // head of h < 16 bytes, those as bytes 16 - h .. 15 with zeros before.
 template <int W>
@@ -164,11 +132,9 @@ VOKS_TARGET_AVX512 Zmm messageBlock(const std::uint8_t* message, std::int32_t fi
   if (h == 16) {
     bytes = _mm512_castsi128_si512(_mm_loadu_si128(reinterpret_cast<const __m128i*>(message + first)));
   } else {
-    const Zmm loaded = _mm512_castsi128_si512(_mm_maskz_loadu_epi8(static_cast<__mmask16>((1u << h) - 1), message));
-    const Zmm from = _mm512_sub_epi8(loadIndices(kLanes), _mm512_set1_epi8(static_cast<char>(16 - h)));
-    bytes = _mm512_maskz_permutexvar_epi8(static_cast<__mmask64>(0xFFFFu & ~((1u << (16 - h)) - 1)), from, loaded);
+    bytes = headLanes(message, h, 16);
   }
-  return _mm512_permutexvar_epi8(loadIndices(kSpread<W>), mapNibbles(bytes, toProduct));
+  return _mm512_permutexvar_epi8(loadIndices(kLanesOver<W>), mapNibbles(bytes, toProduct));
 }
 
 template <int P>
@@ -178,7 +144,7 @@ VOKS_TARGET_AVX512 void parityOfBlocks(std::uint8_t* parity, const std::uint8_t*
   const NibbleMaps toProduct = productNibbleMaps(nibbleMapsOf(code.toComposite));
   // x^p mod g, highest power first: lane t holds g_(p - 1 - t).
   const Zmm reversed = loadIndices(kReversed);
-  const __mmask64 live = (__mmask64{1} << p) - 1;
+  const __mmask64 live = lowLanes64(p);
   const Zmm g = _mm512_maskz_loadu_epi8(live, code.generator);
   const Zmm top = _mm512_maskz_permutexvar_epi8(
       live, _mm512_sub_epi8(reversed, _mm512_set1_epi8(static_cast<char>(64 - p))), mapNibbles(g, toProduct));
