@@ -17,7 +17,9 @@
 
 #include "rs/gf256/field/composite_arithmetic.hpp"
 #include "rs/gf256/field/gf256_catalog.hpp"
+#include "rs/gf256/field/root_cosets.hpp"
 #include "rs/gf256/kernels/composite_kernels.hpp"
+#include "voks.h"
 
 namespace {
 
@@ -108,6 +110,32 @@ void BM_WordSyndromes(benchmark::State& state) {
   const auto roots = static_cast<std::int32_t>(state.range(1));
   for (auto _ : state) {
     k->compositeWordSyndromes(w.dst, w.word, kWord, images, w.points, roots);
+    benchmark::DoNotOptimize(w.dst);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kWord);
+}
+
+// The same at alpha .. alpha^count (0x11D), through the roots' cosets.
+void BM_CosetSyndromes(benchmark::State& state) {
+  const CompositeKernels* k = kernelsOrSkip(state);
+  if (k == nullptr) return;
+  Workspace w;
+  alignas(16) std::uint8_t images[32];
+  const voks::Gf256CatalogRow& row = *voks::gf256FindCatalogRow(0x11D);
+  std::copy(row.nibbleImages, row.nibbleImages + 32, images);
+  std::int32_t fieldBytes = 0;
+  (void)voksGFGetSize_8u(8, &fieldBytes);
+  std::vector<std::uint8_t> field(static_cast<std::size_t>(fieldBytes));
+  const std::uint8_t polynomial[9] = {1, 0, 1, 1, 1, 0, 0, 0, 1};
+  (void)voksGFInit_8u(8, polynomial, reinterpret_cast<GFContext_8u*>(field.data()));
+  const auto& gf = *reinterpret_cast<const GFContext_8u*>(field.data());
+  const auto roots = static_cast<std::int32_t>(state.range(1));
+  for (std::int32_t j = 0; j < roots; ++j) w.points[j] = gf.expTable[j + 1];
+  std::uint8_t cosets[voks::kRootCosetBytes];
+  voks::buildRootCosets(cosets, gf, row.nibbleImages, w.points, roots);
+  for (auto _ : state) {
+    k->compositeCosetSyndromes(w.dst, w.word, kWord, images, w.points, roots, cosets);
     benchmark::DoNotOptimize(w.dst);
     benchmark::ClobberMemory();
   }
@@ -208,6 +236,10 @@ BENCHMARK(BM_Eval16Twice)->Apply(atEveryLevel);
 BENCHMARK(BM_Syndromes)->Apply(atEveryLevel);
 BENCHMARK(BM_WordSyndromes)->Apply([](benchmark::internal::Benchmark* b) {
   for (const CpuLevel level : voks::kCpuLevels)
+    for (const std::int64_t roots : {4, 16, 32}) b->Args({static_cast<std::int64_t>(level), roots});
+});
+BENCHMARK(BM_CosetSyndromes)->Apply([](benchmark::internal::Benchmark* b) {
+  for (const CpuLevel level : {CpuLevel::gfni, CpuLevel::avx512})
     for (const std::int64_t roots : {4, 16, 32}) b->Args({static_cast<std::int64_t>(level), roots});
 });
 BENCHMARK(BM_ChienBy16)->Apply(atEveryLevel);

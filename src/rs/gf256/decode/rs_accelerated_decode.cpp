@@ -43,6 +43,7 @@
 #include "rs/gf256/kernels/composite_kernels.hpp"
 #include "rs/gf256/field/gf256_decoder_tables.hpp"
 #include "rs/gf256/field/gf256_exponents.hpp"
+#include "rs/gf256/field/root_cosets.hpp"
 #include "rs/gf256/kernels/rs_accelerated_parity.hpp"
 #include "rs/gf256/decode/rs_accelerated_erasures.hpp"
 #include "rs/gf256/decode/rs_accelerated_berlekamp_massey.hpp"
@@ -107,6 +108,12 @@ WorkAreas layOut(KeySolver solver, std::int32_t rho, const RSDecodeContext_8u& r
 void computeSyndromes(std::uint8_t* syndromes, const std::uint8_t* word, std::int32_t length,
                       const RSDecodeContext_8u& rs, const CompositeKernels& kernels) {
   const std::int32_t parity = rsParity(rs);
+  const std::uint8_t* cosets = gf256DecoderRootCosets(rs.powerMultipliers);
+  if (cosets[kCosetCountAt] != 0 && cosets[kCosetCountAt] <= kernels.cosetSyndromeCosets) {
+    kernels.compositeCosetSyndromes(syndromes, word, length, gf256DecoderNibbleImages(rs.powerMultipliers),
+                                    rs.rootTable, parity, cosets);
+    return;
+  }
   if (parity <= kernels.wordSyndromeRoots) {
     kernels.compositeWordSyndromes(syndromes, word, length, gf256DecoderNibbleImages(rs.powerMultipliers),
                                    rs.rootTable, parity);

@@ -5,6 +5,7 @@
 #include "poly/poly_object.hpp"
 #include "rs/decode/rs_decode_sizes.hpp"
 #include "rs/gf256/field/composite_arithmetic.hpp"
+#include "rs/gf256/field/root_cosets.hpp"
 #include "rs/gf256/kernels/composite_kernels.hpp"
 #include "rs/gf256/kernels/composite_parity.hpp"
 
@@ -12,7 +13,7 @@ namespace voks {
 namespace {
 
 static_assert(kParityPowersAt + kStoredParityPowerBytes == kNibbleImagesAt);
-static_assert(kNibbleImagesAt + kNibbleImageBytes <= kPowerMultiplierBytes);
+static_assert(kRootCosetsAt + kRootCosetBytes <= kPowerMultiplierBytes);
 
 // g := the product of (x + root) over the p roots, one linear factor at a time.
 void buildGenerator(std::uint8_t* g, const GFContext_8u& field, const std::uint8_t* roots, std::int32_t parity) {
@@ -69,6 +70,7 @@ void gf256PrepareDecoderTables(const Gf256CatalogRow& row, const GFContext_8u& f
     buildParityPowers(powerMultipliers + kParityPowersAt, row, powerMultipliers + kPowerFormBytes, parity);
   if (parity <= kStoredPowerNibblesMax) splitParityPowerNibbles(powerMultipliers + kParityPowersAt);
   std::memcpy(powerMultipliers + kNibbleImagesAt, row.nibbleImages, kNibbleImageBytes);
+  buildRootCosets(powerMultipliers + kRootCosetsAt, field, row.nibbleImages, rootTable, parity);
   std::uint8_t* images = rootMultipliers + 3 * alignedParity;
   kernels.compositeConvert(images, rootTable, alignedParity, row.toComposite);
   kernels.compositeMultiplierForm(rootMultipliers, images, alignedParity);

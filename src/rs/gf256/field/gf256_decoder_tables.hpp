@@ -14,16 +14,21 @@ namespace voks {
 // bytes, g_0 .. g_p, lowest power first; from byte 320, for p <= 32, the
 // powers x^(p + 15 - s) mod g that the parity kernels take ready-made (see
 // composite_parity.hpp); from byte 832 the catalogue row's 64 bytes of
-// nibble images, so that a call needs no look-up; the rest is not used.
+// nibble images, so that a call needs no look-up; from byte 896 the roots'
+// cosets (root_cosets.hpp); the rest is not used.
 inline constexpr std::int32_t kPowerFormBytes = 64;
 inline constexpr std::int32_t kParityPowersAt = kPowerFormBytes + 256;
 inline constexpr std::int32_t kNibbleImagesAt = kParityPowersAt + 512;
 inline constexpr std::int32_t kNibbleImageBytes = 64;
+inline constexpr std::int32_t kRootCosetsAt = kNibbleImagesAt + kNibbleImageBytes;
 inline const std::uint8_t* gf256DecoderGenerator(const std::uint8_t* powerMultipliers) {
   return powerMultipliers + kPowerFormBytes;
 }
 inline const std::uint8_t* gf256DecoderNibbleImages(const std::uint8_t* powerMultipliers) {
   return powerMultipliers + kNibbleImagesAt;
+}
+inline const std::uint8_t* gf256DecoderRootCosets(const std::uint8_t* powerMultipliers) {
+  return powerMultipliers + kRootCosetsAt;
 }
 // Null when p > 32.
 const std::uint8_t* gf256DecoderParityPowers(const std::uint8_t* powerMultipliers, std::int32_t parity);

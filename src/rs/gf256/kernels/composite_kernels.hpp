@@ -40,6 +40,11 @@ struct CompositeKernels {
   // beats staging it (reversed, composite) for compositeSyndromes.
   std::int32_t wordSyndromeRoots;
 
+  // Up to this many cosets of the roots (rs/gf256/field/root_cosets.hpp),
+  // the decoder takes compositeCosetSyndromes rather than
+  // compositeWordSyndromes; 0 where the former is the scalar twin.
+  std::int32_t cosetSyndromeCosets;
+
   // Up to this locator degree (1 .. 4), the roots come from formulas
   // (rs_accelerated_roots.hpp) rather than from a search over the code's
   // positions, which costs more where each evaluation step is a table
@@ -96,6 +101,14 @@ struct CompositeKernels {
   // within its n bytes and may lie anywhere, as may dst.
   void (*compositeWordSyndromes)(std::uint8_t* dst, const std::uint8_t* word, std::int32_t n,
                                  const std::uint8_t* nibbleImages, const std::uint8_t* roots, std::int32_t count);
+
+  // The bytes of compositeWordSyndromes at count <= kRootCosetRoots roots
+  // whose cosets (1 or more of them) cosets holds, as buildRootCosets wrote
+  // it: the word's remainders by the cosets' minimal polynomials, each at
+  // its roots. roots and cosets are read only within their count bytes.
+  void (*compositeCosetSyndromes)(std::uint8_t* dst, const std::uint8_t* word, std::int32_t n,
+                                  const std::uint8_t* nibbleImages, const std::uint8_t* roots, std::int32_t count,
+                                  const std::uint8_t* cosets);
 
   // Sums of geometric terms, 16 consecutive exponents per group: for each
   // lane l of each group g < groups, dst[16 g + l] += the sum over the

@@ -1,15 +1,18 @@
 // The tables of a decoder context: the multiplier forms of the first powers
-// of beta, the code's generator and the multiplier forms of the composite
-// images of the roots, written exactly into their areas.
+// of beta, the code's generator, the roots' cosets and the multiplier forms
+// of the composite images of the roots, written exactly into their areas.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "rs/gf256/composite_reference.hpp"
 #include "gf/gf_context.hpp"
+#include "rs/gf256/field/composite_product_field.hpp"
 #include "rs/gf256/field/gf256_decoder_tables.hpp"
+#include "rs/gf256/field/root_cosets.hpp"
 #include "support/fields.hpp"
 
 namespace {
@@ -43,6 +46,40 @@ Bytes powerModSlow(const voks_test::Field& field, const Bytes& g, std::size_t e)
     r[0] = field.mul(top, g[0]);
   }
   return r;
+}
+
+// Bit i of the image is the parity of x and byte 7 - i of the matrix.
+std::uint8_t affineProduct(std::uint64_t matrix, std::uint8_t x) {
+  std::uint8_t image = 0;
+  for (int i = 0; i < 8; ++i)
+    if (__builtin_parity(static_cast<unsigned>((matrix >> (8 * (7 - i))) & x)) != 0) image |= static_cast<std::uint8_t>(1u << i);
+  return image;
+}
+
+// The binary polynomial of least degree with z as a root, by trying them.
+std::uint32_t minimalPolynomialSlow(const voks_test::Field& field, std::uint8_t z) {
+  for (std::uint32_t mask = 2;; ++mask) {
+    std::uint8_t value = 0;
+    for (int i = 8; i >= 0; --i) value = static_cast<std::uint8_t>(field.mul(value, z) ^ ((mask >> i) & 1));
+    if (value == 0) return mask;
+  }
+}
+
+// Up to 32 roots, their cosets: roots with one minimal polynomial share one,
+// numbered in order of first root, each with its polynomial's index.
+void expectCosets(std::uint8_t* cosets, const voks_test::Field& field, const Bytes& roots, std::int32_t parity) {
+  if (parity > voks::kRootCosetRoots) return;
+  std::vector<std::uint32_t> masks;
+  for (std::size_t j = 0; j < static_cast<std::size_t>(parity); ++j) {
+    const std::uint32_t mask = minimalPolynomialSlow(field, roots[j]);
+    const auto slot = static_cast<std::size_t>(std::find(masks.begin(), masks.end(), mask) - masks.begin());
+    if (slot == masks.size()) masks.push_back(mask);
+    cosets[voks::kCosetOfRootAt + j] = static_cast<std::uint8_t>(slot);
+  }
+  for (std::size_t c = 0; c < masks.size(); ++c)
+    for (std::int32_t i = 0; i < voks::kMinimalPolynomialCount; ++i)
+      if (voks::minimalPolynomialMask(i) == masks[c]) cosets[voks::kCosetPolynomialAt + c] = static_cast<std::uint8_t>(i);
+  cosets[voks::kCosetCountAt] = static_cast<std::uint8_t>(masks.size());
 }
 
 TEST(Gf256DecoderTables, HoldTheFormsOfBetaTheGeneratorAndTheFormsOfTheRoots) {
@@ -101,9 +138,20 @@ TEST(Gf256DecoderTables, HoldTheFormsOfBetaTheGeneratorAndTheFormsOfTheRoots) {
     }
     // From byte 832 the row's nibble images.
     std::copy(row.nibbleImages, row.nibbleImages + 64, area + 832);
+    // From byte 896 the roots' cosets, zero where there are none.
+    std::fill(area + 896, area + 896 + voks::kRootCosetBytes, 0);
+    expectCosets(area + 896, field, roots, c.parity);
     std::copy(rootForms.begin(), rootForms.end(), expected.begin() + static_cast<std::ptrdiff_t>(at + aligned + 1024));
 
     voks::gf256PrepareDecoderTables(row, gf, start, c.parity, start + aligned, start + aligned + 1024);
+    // Beside the cosets, the matrix of psi phi: what it makes of every byte.
+    std::uint8_t* matrixBytes = start + aligned + 896 + voks::kFieldToProductAt;
+    std::uint64_t matrix;
+    std::memcpy(&matrix, matrixBytes, sizeof matrix);
+    for (int x = 0; x < 256; ++x)
+      ASSERT_EQ(affineProduct(matrix, static_cast<std::uint8_t>(x)),
+                affineProduct(voks::compositeToProductMatrix, phi(static_cast<std::uint8_t>(x))));
+    std::copy(matrixBytes, matrixBytes + 8, area + 896 + voks::kFieldToProductAt);
     EXPECT_EQ(storage, expected);
   }
 }

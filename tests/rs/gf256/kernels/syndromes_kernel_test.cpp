@@ -12,7 +12,9 @@
 #include "rs/gf256/composite_reference.hpp"
 #include "rs/gf256/kernels/composite_kernels.hpp"
 #include "rs/gf256/field/gf256_catalog.hpp"
+#include "rs/gf256/field/root_cosets.hpp"
 #include "support/cpu_levels.hpp"
+#include "support/fields.hpp"
 
 namespace {
 
@@ -30,6 +32,7 @@ class CompositeKernelLevel : public voks_test::LevelTest {
 // One suite for each kernel, each run at every level.
 using CompositeSyndromes = CompositeKernelLevel;
 using CompositeWordSyndromes = CompositeKernelLevel;
+using CompositeCosetSyndromes = CompositeKernelLevel;
 using CompositePowerSums = CompositeKernelLevel;
 using CompositeZeroMasks = CompositeKernelLevel;
 using CompositeGeometricLanes = CompositeKernelLevel;
@@ -88,6 +91,54 @@ TEST_P(CompositeWordSyndromes, GivesTheWordsValueAtEveryRootAndZeroPastThem) {
         std::fill(expected.begin() + 16 + static_cast<std::ptrdiff_t>(offset),
                   expected.begin() + 16 + static_cast<std::ptrdiff_t>(offset + touched(count)), 0);
         for (std::size_t j = 0; j < static_cast<std::size_t>(count); ++j) {
+          std::uint8_t value = 0;
+          const std::uint8_t point = phi(roots[j]);
+          for (std::int32_t i = 0; i < n; ++i) value = voks_test::compositeMulSlow(value, point) ^ phi(word[i]);
+          expected[16 + offset + j] = value;
+        }
+        ASSERT_EQ(destination, expected) << "offset " << offset;
+      }
+    }
+  }
+}
+
+// The word syndromes through the roots' cosets, at the consecutive powers
+// of alpha that codes take: from alpha (16 cosets for 32 roots), from 1
+// (the coset of x + 1), from alpha^112 (more than 16 cosets), and spans
+// through the cosets of degree 2 and 4 (alpha^85, alpha^17, alpha^51).
+TEST_P(CompositeCosetSyndromes, GivesTheWordsValueAtEveryRootAndZeroPastThem) {
+  struct Case {
+    std::uint32_t mask;
+    int firstPower;
+    std::int32_t count;
+    int cosets;
+  };
+  std::mt19937 rng(19);
+  for (const Case& c : {Case{0x11D, 1, 32, 16}, Case{0x11D, 0, 32, 17}, Case{0x12B, 112, 32, 27},
+                        Case{0x11D, 0, 16, 9}, Case{0x187, 80, 8, 7}, Case{0x1F5, 15, 5, 5},
+                        Case{0x11D, 48, 4, 4}, Case{0x169, 254, 1, 1}, Case{0x11B, 1, 2, 1}}) {
+    const voks_test::Field field(c.mask);
+    const voks::Gf256CatalogRow& row = *voks::gf256FindCatalogRow(c.mask);
+    alignas(16) std::uint8_t images[32];
+    std::copy(row.nibbleImages, row.nibbleImages + 32, images);
+    const auto phi = [&](std::uint8_t v) { return static_cast<std::uint8_t>(images[v & 15] ^ images[16 + (v >> 4)]); };
+    alignas(16) std::uint8_t roots[32] = {};
+    for (std::int32_t j = 0; j < c.count; ++j) roots[j] = field.exp(c.firstPower + j);
+    std::uint8_t cosets[voks::kRootCosetBytes];
+    voks::buildRootCosets(cosets, *field.get(), row.nibbleImages, roots, c.count);
+    ASSERT_EQ(cosets[voks::kCosetCountAt], c.cosets) << "mask " << c.mask << " from " << c.firstPower;
+    for (const std::int32_t n : {1, 2, 8, 15, 63, 64, 65, 128, 129, 204, 255}) {
+      SCOPED_TRACE(::testing::Message() << "mask " << c.mask << " from " << c.firstPower << " n " << n);
+      for (const std::size_t offset : {0u, 1u, 7u, 15u}) {
+        Bytes storage(offset + static_cast<std::size_t>(n));
+        for (auto& b : storage) b = static_cast<std::uint8_t>(rng());
+        const std::uint8_t* word = storage.data() + offset;
+        Bytes destination(touched(c.count) + 32, 0xA5);
+        kernels().compositeCosetSyndromes(destination.data() + 16 + offset, word, n, images, roots, c.count, cosets);
+        Bytes expected(destination.size(), 0xA5);
+        std::fill(expected.begin() + 16 + static_cast<std::ptrdiff_t>(offset),
+                  expected.begin() + 16 + static_cast<std::ptrdiff_t>(offset + touched(c.count)), 0);
+        for (std::size_t j = 0; j < static_cast<std::size_t>(c.count); ++j) {
           std::uint8_t value = 0;
           const std::uint8_t point = phi(roots[j]);
           for (std::int32_t i = 0; i < n; ++i) value = voks_test::compositeMulSlow(value, point) ^ phi(word[i]);
@@ -183,6 +234,7 @@ TEST_P(CompositeGeometricLanes, GivesEachTermItsScalarTimesThePowersOfTheRatio) 
 
 INSTANTIATE_TEST_SUITE_P(Levels, CompositeSyndromes, ::testing::ValuesIn(voks::kCpuLevels), voks_test::levelName);
 INSTANTIATE_TEST_SUITE_P(Levels, CompositeWordSyndromes, ::testing::ValuesIn(voks::kCpuLevels), voks_test::levelName);
+INSTANTIATE_TEST_SUITE_P(Levels, CompositeCosetSyndromes, ::testing::ValuesIn(voks::kCpuLevels), voks_test::levelName);
 INSTANTIATE_TEST_SUITE_P(Levels, CompositePowerSums, ::testing::ValuesIn(voks::kCpuLevels), voks_test::levelName);
 INSTANTIATE_TEST_SUITE_P(Levels, CompositeZeroMasks, ::testing::ValuesIn(voks::kCpuLevels), voks_test::levelName);
 INSTANTIATE_TEST_SUITE_P(Levels, CompositeGeometricLanes, ::testing::ValuesIn(voks::kCpuLevels), voks_test::levelName);

@@ -19,6 +19,14 @@ void avx512CompositeParity(std::uint8_t* parity, const std::uint8_t* message, st
 void avx512CompositeWordSyndromes(std::uint8_t* dst, const std::uint8_t* word, std::int32_t n,
                                   const std::uint8_t* nibbleImages, const std::uint8_t* roots, std::int32_t count);
 
+// The word syndromes through the remainders by the roots' minimal
+// polynomials (composite_kernels_avx512_cosets.cpp), which beat Horner's
+// rule up to this many cosets.
+inline constexpr std::int32_t kAvx512CosetSyndromeCosets = 32;
+void avx512CompositeCosetSyndromes(std::uint8_t* dst, const std::uint8_t* word, std::int32_t n,
+                                   const std::uint8_t* nibbleImages, const std::uint8_t* roots, std::int32_t count,
+                                   const std::uint8_t* cosets);
+
 // Evaluations at point groups (composite_kernels_avx512_eval.cpp).
 void avx512CompositeEvalGroups(std::uint8_t* dst, const std::uint8_t* coeffs, std::int32_t count,
                                const std::uint8_t* points, std::int32_t groups);

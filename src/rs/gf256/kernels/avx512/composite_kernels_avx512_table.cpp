@@ -11,6 +11,8 @@ CompositeKernels avx512Kernels() {
   CompositeKernels kernels = gfniKernels();
   kernels.level = CpuLevel::avx512;
   kernels.compositeWordSyndromes = avx512CompositeWordSyndromes;
+  kernels.cosetSyndromeCosets = kAvx512CosetSyndromeCosets;
+  kernels.compositeCosetSyndromes = avx512CompositeCosetSyndromes;
   kernels.compositeEvalGroups = avx512CompositeEvalGroups;
   kernels.compositeEvalPair = avx512CompositeEvalPair;
   return kernels;

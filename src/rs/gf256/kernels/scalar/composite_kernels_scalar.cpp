@@ -8,6 +8,7 @@
 #include "rs/gf256/field/composite_arithmetic.hpp"
 #include "rs/gf256/kernels/composite_berlekamp_massey.hpp"
 #include "rs/gf256/kernels/composite_euclid_rows.hpp"
+#include "rs/gf256/kernels/composite_coset_syndromes.hpp"
 #include "rs/gf256/kernels/composite_kernels.hpp"
 #include "rs/gf256/kernels/composite_quotients.hpp"
 
@@ -184,6 +185,7 @@ const CompositeKernels compositeKernelsScalar{CpuLevel::scalar,
                                               kTableProductHornerGroups,
                                               kTableProductDividedParity,
                                               kTableProductWordSyndromeRoots,
+                                              0,
                                               kTableProductFormulaRootsDegree,
                                               convert,
                                               multiplierForm,
@@ -191,6 +193,7 @@ const CompositeKernels compositeKernelsScalar{CpuLevel::scalar,
                                               evalPair,
                                               syndromes,
                                               wordSyndromes,
+                                              scalarCompositeCosetSyndromes,
                                               powerSums,
                                               zeroMasks,
                                               geometricLanes,

@@ -13,6 +13,7 @@
 
 #include "rs/gf256/kernels/composite_berlekamp_massey.hpp"
 #include "rs/gf256/kernels/composite_euclid_rows.hpp"
+#include "rs/gf256/kernels/composite_coset_syndromes.hpp"
 #include "rs/gf256/kernels/composite_kernels.hpp"
 #include "rs/gf256/kernels/composite_quotients.hpp"
 #include "rs/gf256/kernels/ssse3/composite_kernels_ssse3.hpp"
@@ -495,6 +496,7 @@ constexpr CompositeKernels kSsse3Kernels{CpuLevel::ssse3,
                                          kTableProductHornerGroups,
                                          kTableProductDividedParity,
                                          kTableProductWordSyndromeRoots,
+                                         0,
                                          kTableProductFormulaRootsDegree,
                                          convert,
                                          multiplierForm,
@@ -502,6 +504,7 @@ constexpr CompositeKernels kSsse3Kernels{CpuLevel::ssse3,
                                          evalPair,
                                          syndromes,
                                          wordSyndromes,
+                                         scalarCompositeCosetSyndromes,
                                          powerSums,
                                          zeroMasks,
                                          geometricLanes,
