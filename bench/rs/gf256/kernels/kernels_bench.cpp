@@ -99,25 +99,10 @@ void BM_Eval16Twice(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * kWord);
 }
 
-// The syndromes of a (255, 223) word as it lies, at 4, 16 and 32 roots.
-void BM_WordSyndromes(benchmark::State& state) {
-  const CompositeKernels* k = kernelsOrSkip(state);
-  if (k == nullptr) return;
-  Workspace w;
-  alignas(16) std::uint8_t images[32];
-  const voks::Gf256CatalogRow& row = *voks::gf256FindCatalogRow(0x11D);
-  std::copy(row.nibbleImages, row.nibbleImages + 32, images);
-  const auto roots = static_cast<std::int32_t>(state.range(1));
-  for (auto _ : state) {
-    k->compositeWordSyndromes(w.dst, w.word, kWord, images, w.points, roots);
-    benchmark::DoNotOptimize(w.dst);
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * kWord);
-}
-
-// The same at alpha .. alpha^count (0x11D), through the roots' cosets.
-void BM_CosetSyndromes(benchmark::State& state) {
+// The syndromes of a (255, 223) word as it lies at alpha .. alpha^count of
+// 0x11D (4, 16 and 32 roots): by Horner's rule at the roots, or through the
+// roots' cosets.
+void wordSyndromes(benchmark::State& state, bool throughCosets) {
   const CompositeKernels* k = kernelsOrSkip(state);
   if (k == nullptr) return;
   Workspace w;
@@ -135,12 +120,18 @@ void BM_CosetSyndromes(benchmark::State& state) {
   std::uint8_t cosets[voks::kRootCosetBytes];
   voks::buildRootCosets(cosets, gf, row.nibbleImages, w.points, roots);
   for (auto _ : state) {
-    k->compositeCosetSyndromes(w.dst, w.word, kWord, images, w.points, roots, cosets);
+    if (throughCosets)
+      k->compositeCosetSyndromes(w.dst, w.word, kWord, images, w.points, roots, cosets);
+    else
+      k->compositeWordSyndromes(w.dst, w.word, kWord, images, w.points, roots);
     benchmark::DoNotOptimize(w.dst);
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * kWord);
 }
+
+void BM_WordSyndromes(benchmark::State& state) { wordSyndromes(state, false); }
+void BM_CosetSyndromes(benchmark::State& state) { wordSyndromes(state, true); }
 
 // The 32 syndromes of a (255, 223) word.
 void BM_Syndromes(benchmark::State& state) {

@@ -20,4 +20,13 @@ extern const std::array<std::uint64_t, 256> compositeMulMatrices;
 // gives plain inverses.
 inline constexpr std::uint64_t kAffineIdentityMatrix = 0x0102040810204080u;
 
+// The matrix of a move of bits: bit from[i] of a byte to bit i, bit i clear
+// where from[i] is -1.
+constexpr std::uint64_t bitPermutationMatrix(const std::array<int, 8>& from) {
+  std::uint64_t matrix = 0;
+  for (std::size_t i = 0; i < from.size(); ++i)
+    if (from[i] >= 0) matrix |= std::uint64_t{1} << (8 * (7 - i) + static_cast<std::size_t>(from[i]));
+  return matrix;
+}
+
 }  // namespace voks

@@ -50,6 +50,7 @@ constexpr std::array<RemainderShifts, kMinimalPolynomialCount> shiftsOfAll() {
       shifts[i].byPower[l] = shiftMatrix(kMinimalPolynomialMasks[i], 8 * (7 - l));
       shifts[i].byPowerPast128[l] = shiftMatrix(kMinimalPolynomialMasks[i], 8 * (7 - l) + 128);
     }
+    shifts[i].byX32 = shiftMatrix(kMinimalPolynomialMasks[i], 32);
     shifts[i].byX64 = shiftMatrix(kMinimalPolynomialMasks[i], 64);
   }
   return shifts;

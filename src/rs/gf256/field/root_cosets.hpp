@@ -29,6 +29,7 @@ inline constexpr std::int32_t kMinimalPolynomialCount = 35;
 struct alignas(64) RemainderShifts {
   std::uint64_t byPower[8];         // entry l: by x^(8 (7 - l)), entry 7 the remainder by M itself
   std::uint64_t byPowerPast128[8];  // entry l: by x^(8 (7 - l) + 128)
+  std::uint64_t byX32;              // by x^32
   std::uint64_t byX64;              // by x^64
 };
 alignas(64) extern const std::array<RemainderShifts, kMinimalPolynomialCount> remainderShifts;

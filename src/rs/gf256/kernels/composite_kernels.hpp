@@ -105,7 +105,9 @@ struct CompositeKernels {
   // The bytes of compositeWordSyndromes at count <= kRootCosetRoots roots
   // whose cosets (1 or more of them) cosets holds, as buildRootCosets wrote
   // it: the word's remainders by the cosets' minimal polynomials, each at
-  // its roots. roots and cosets are read only within their count bytes.
+  // its roots. roots is aligned and readable over the groups that count
+  // touches, cosets holds kRootCosetBytes bytes; the word and dst are as
+  // for compositeWordSyndromes.
   void (*compositeCosetSyndromes)(std::uint8_t* dst, const std::uint8_t* word, std::int32_t n,
                                   const std::uint8_t* nibbleImages, const std::uint8_t* roots, std::int32_t count,
                                   const std::uint8_t* cosets);

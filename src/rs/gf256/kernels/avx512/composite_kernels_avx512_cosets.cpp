@@ -129,14 +129,6 @@ VOKS_TARGET_AVX512 Remainders remaindersOf(const std::uint8_t* word, std::int32_
   return r;
 }
 
-// The matrix of a permutation of bits: bit from[i] to bit i.
-constexpr std::uint64_t bitPermutationMatrix(const std::array<int, 8>& from) {
-  std::uint64_t matrix = 0;
-  for (int i = 0; i < 8; ++i)
-    if (from[static_cast<std::size_t>(i)] >= 0) matrix |= std::uint64_t{1} << (8 * (7 - i) + from[static_cast<std::size_t>(i)]);
-  return matrix;
-}
-
 // The byte of coefficient 7 of coset s in the registers of remainders: 64
 // (s / 8) + 8 (the lane of s mod 8), a move of the bits of s.
 inline constexpr std::uint64_t kCosetByteMatrix = bitPermutationMatrix({-1, -1, -1, 2, 1, 0, 3, 4});

@@ -15,6 +15,8 @@ CompositeKernels gfniKernels() {
   kernels.wordSyndromeRoots = 255;
   kernels.formulaRootsDegree = 3;
   kernels.compositeWordSyndromes = gfniCompositeWordSyndromes;
+  kernels.cosetSyndromeCosets = kGfniCosetSyndromeCosets;
+  kernels.compositeCosetSyndromes = gfniCompositeCosetSyndromes;
   kernels.compositeEvalGroups = gfniCompositeEvalGroups;
   kernels.compositeEvalPair = gfniCompositeEvalPair;
   kernels.compositeQuotients = gfniCompositeQuotients;
