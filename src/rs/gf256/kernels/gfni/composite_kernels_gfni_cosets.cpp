@@ -174,15 +174,18 @@ VOKS_TARGET_GFNI void cosetSyndromes(std::uint8_t* dst, const std::uint8_t* word
   squares.z = affine(_mm256_set_m128i(high, low), toProduct);
   squares.z2 = _mm256_gf2p8mul_epi8(squares.z, squares.z);
   squares.z4 = _mm256_gf2p8mul_epi8(squares.z2, squares.z2);
-  Wide values = _mm256_setzero_si256();
+  Wide sums[kRootRegisters];
   for (int r = 0; r < kRootRegisters; ++r) {
     const Wide coefficients = _mm256_setr_epi64x(
         static_cast<long long>(remainders[lanes[r]]), static_cast<long long>(remainders[lanes[r + 8]]),
         static_cast<long long>(remainders[lanes[r + 16]]), static_cast<long long>(remainders[lanes[r + 24]]));
     const Wide products = _mm256_gf2p8mul_epi8(coefficients, powersOfRoots(squares, r));
     const Wide planesOfProducts = affine(broadcastMatrix(kAffineIdentityMatrix), products);
-    values = _mm256_or_si256(values, affine(_mm256_set1_epi64x(0xFFll << (8 * r)), planesOfProducts));
+    sums[r] = affine(_mm256_set1_epi64x(0xFFll << (8 * r)), planesOfProducts);
   }
+  for (int width = kRootRegisters / 2; width > 0; width /= 2)
+    for (int r = 0; r < width; ++r) sums[r] = _mm256_or_si256(sums[r], sums[r + width]);
+  const Wide values = sums[0];
   const Wide composite = _mm256_and_si256(affine(values, broadcastMatrix(productToCompositeMatrix)), live);
   if (count > 16)
     _mm256_storeu_si256(reinterpret_cast<Wide*>(dst), composite);
