@@ -74,13 +74,52 @@ std::int32_t locateWithEuclid(WorkAreas& areas, const ErasureList& erasures, con
   return appendErasures(areas.roots(), found, erasures);
 }
 
+// One error and no erasure: the syndromes S_1 .. S_p are Y X^(i + c), a
+// geometric sequence, whose shortest register is 1 + X x. Both solvers find
+// it (Berlekamp-Massey's answer is unique while twice its length is at most
+// p; Euclid's is a multiple of it, which changes neither the roots nor the
+// values), so it is taken at once: Lambda = 1 + X x and Lambda (1 + S) mod
+// x^(p+1) = 1 + (S_1 + X) x, since S_(i+1) + X S_i vanishes. The sequence is
+// told by its logarithms, whose steps are all log X; the first step that
+// differs ends the test, so other words pay about one comparison.
+bool locateSingleError(WorkAreas& areas, const RSDecodeContext_8u& rs) {
+  const std::int32_t parity = rsParity(rs);
+  const std::uint8_t* s = areas.syndromes.coeffs;
+  const GFContext_8u& field = *areas.syndromes.field;
+  if (parity < 2 || s[1] == 0 || s[2] == 0) return false;
+  const std::uint8_t* log = field.logTable;
+  const std::uint32_t period = field.q - 1;
+  const auto reduce = [period](std::uint32_t e) { return e >= period ? e - period : e; };
+  const std::uint32_t step = reduce(log[s[2]] + period - log[s[1]]);
+  for (std::int32_t i = 2; i < parity; ++i)
+    if (s[i + 1] == 0 || log[s[i + 1]] != reduce(log[s[i]] + step)) return false;
+  const std::uint8_t x = field.expTable[step];
+  for (PolyGF_8u* p : {&areas.locator, &areas.evaluator}) {
+    std::memset(p->coeffs, 0, static_cast<std::size_t>(parity) + 1);
+    p->coeffs[0] = 1;
+  }
+  areas.locator.coeffs[1] = x;
+  areas.locator.degree = 1;
+  areas.evaluator.coeffs[1] = static_cast<std::uint8_t>(s[1] ^ x);
+  areas.evaluator.degree = areas.evaluator.coeffs[1] != 0 ? 1 : 0;
+  return true;
+}
+
+std::int32_t locateWithSingleError(WorkAreas& areas, const RSDecodeContext_8u& rs, const CorrectionSteps& steps) {
+  const std::int32_t found = steps.chienSearch(areas.roots(), areas.locator, rs);
+  return found == 1 ? found : -1;
+}
+
 }  // namespace
 
 bool rsFindCorrections(KeySolver solver, WorkAreas& areas, const ErasureList& erasures, const RSDecodeContext_8u& rs,
                        const CorrectionSteps& steps, std::int32_t& count) {
   if (erasures.repeated) return false;
-  count = solver == KeySolver::Euclid ? locateWithEuclid(areas, erasures, rs, steps)
-                                      : locateWithBerlekampMassey(areas, erasures, rs, steps);
+  if (erasures.count == 0 && locateSingleError(areas, rs))
+    count = locateWithSingleError(areas, rs, steps);
+  else
+    count = solver == KeySolver::Euclid ? locateWithEuclid(areas, erasures, rs, steps)
+                                        : locateWithBerlekampMassey(areas, erasures, rs, steps);
   if (count < 0) return false;
   return steps.forneyValues(areas, count, rs) &&
          rsWithinCorrectionRadius(areas.values, count, erasures.count, rsParity(rs)) &&

@@ -101,6 +101,44 @@ TEST(RoundTrip, RestoresEveryWordWithinTheCapability) {
   }
 }
 
+// One error at every position, and two side by side where the code corrects
+// two, with no erasure: the single error's geometric syndromes take a short
+// way past the solvers, which must give what they give, and two errors must
+// not take it. Fields of the byte-wise pipeline and of the vector path, full
+// and shortened codes, first roots 1 and alpha.
+TEST(RoundTrip, RestoresEverySingleErrorAndEveryAdjacentPair) {
+  struct Shape {
+    std::uint32_t mask;
+    int n, k;
+  };
+  std::mt19937 rng(7);
+  for (const Shape& c : {Shape{0x13, 15, 13}, Shape{0x43, 63, 55}, Shape{0x43, 20, 12}, Shape{0x11D, 255, 223},
+                         Shape{0x11D, 40, 38}, Shape{0x11D, 204, 188}}) {
+    const Field gf(c.mask);
+    for (const std::uint8_t firstRoot : {std::uint8_t{1}, gf.exp(1)}) {
+      Code code(gf, c.n, c.k, firstRoot);
+      const Bytes sent = code.encode(randomMessage(rng, c.k, gf.q()));
+      for (int i = 0; i + 1 < c.n; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const auto value = static_cast<std::uint8_t>(1 + i % (gf.q() - 1));
+        Bytes one = sent, two = sent;
+        one[at] ^= value;
+        two[at] ^= value;
+        two[at + 1] ^= 1;
+        const std::vector<Bytes> words = c.n - c.k >= 4 ? std::vector<Bytes>{one, two} : std::vector<Bytes>{one};
+        for (const Decoder decoder : kBothDecoders) {
+          for (Bytes word : words) {
+            ASSERT_EQ(code.decode(decoder, {}, word), vokOk)
+                << "mask " << c.mask << " n " << c.n << " k " << c.k << " at " << i << ", "
+                << voks_test::decoderName(decoder);
+            ASSERT_EQ(word, sent);
+          }
+        }
+      }
+    }
+  }
+}
+
 struct Outcomes {
   int restored = 0, otherCodeword = 0, detected = 0;
   int total() const { return restored + otherCodeword + detected; }
