@@ -180,8 +180,13 @@ VOKS_TARGET_AVX512 void cosetSyndromes(std::uint8_t* dst, const std::uint8_t* wo
     terms[k] = _mm512_gf2p8mul_epi8(gatherCoefficients(r, firstBytes, k, wide), powers.pairs[k]);
   const Zmm sum = _mm512_xor_si512(_mm512_xor_si512(terms[0], terms[1]), _mm512_xor_si512(terms[2], terms[3]));
   const __m256i values = _mm256_xor_si256(_mm512_castsi512_si256(sum), _mm512_extracti64x4_epi64(sum, 1));
-  _mm256_mask_storeu_epi8(dst, lowLanes32(16 * compositeGroups(count)),
-                          _mm256_maskz_mov_epi8(lowLanes32(count), affine(values, productToCompositeMatrix)));
+  // Plain stores, whose bytes a following load of any part of them takes
+  // from the store without waiting (a masked store's it would wait for).
+  const __m256i kept = _mm256_maskz_mov_epi8(lowLanes32(count), affine(values, productToCompositeMatrix));
+  if (count > 16)
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), kept);
+  else
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm256_castsi256_si128(kept));
 }
 
 }  // namespace
