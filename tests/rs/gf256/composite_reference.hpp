@@ -31,6 +31,15 @@ inline std::uint8_t compositePowerSlow(std::uint8_t z, int e) {
   return power;
 }
 
+// The affine instruction's image of x under a matrix in its form: bit i is
+// the parity of x and the matrix's byte 7 - i.
+inline std::uint8_t affineProductSlow(std::uint64_t matrix, std::uint8_t x) {
+  unsigned result = 0;
+  for (unsigned i = 0; i < 8; ++i)
+    result |= static_cast<unsigned>(__builtin_parityll((matrix >> (8 * (7 - i))) & x)) << i;
+  return static_cast<std::uint8_t>(result);
+}
+
 // Logarithm to base y, 0xC0 for zero.
 inline std::uint8_t gf16LogSlow(std::uint8_t v) {
   std::uint8_t power = 1;

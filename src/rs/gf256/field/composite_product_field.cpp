@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "rs/gf256/field/composite_affine_matrices.hpp"
 #include "rs/gf256/field/composite_arithmetic.hpp"
 
 namespace voks {
@@ -47,14 +48,6 @@ constexpr std::uint8_t applyColumns(const Columns& columns, std::uint8_t x) {
   return image;
 }
 
-constexpr std::uint64_t matrixOf(const Columns& columns) {
-  std::uint64_t matrix = 0;
-  for (unsigned i = 0; i < 8; ++i)
-    for (unsigned j = 0; j < 8; ++j)
-      matrix |= static_cast<std::uint64_t>(columns[j] >> i & 1u) << (8 * (7 - i) + j);
-  return matrix;
-}
-
 struct Isomorphism {
   Columns forward, backward;
 };
@@ -88,7 +81,7 @@ constexpr std::array<std::uint64_t, 8> powerMatricesOf(const Columns& forward) {
   std::array<std::uint64_t, 8> matrices{};
   Columns columns = forward;
   for (auto& matrix : matrices) {
-    matrix = matrixOf(columns);
+    matrix = affineMatrixOfColumns(columns);
     for (auto& c : columns) c = productMul(c, c);
   }
   return matrices;
@@ -96,8 +89,8 @@ constexpr std::array<std::uint64_t, 8> powerMatricesOf(const Columns& forward) {
 
 }  // namespace
 
-const std::uint64_t compositeToProductMatrix = matrixOf(kIsomorphism.forward);
-const std::uint64_t productToCompositeMatrix = matrixOf(kIsomorphism.backward);
+const std::uint64_t compositeToProductMatrix = affineMatrixOfColumns(kIsomorphism.forward);
+const std::uint64_t productToCompositeMatrix = affineMatrixOfColumns(kIsomorphism.backward);
 const std::array<std::uint64_t, 8> compositeToProductPowerMatrices = powerMatricesOf(kIsomorphism.forward);
 
 }  // namespace voks

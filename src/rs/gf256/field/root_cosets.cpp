@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "rs/gf256/field/composite_affine_matrices.hpp"
 #include "rs/gf256/field/composite_product_field.hpp"
 
 namespace voks {
@@ -32,15 +33,16 @@ constexpr std::array<std::uint32_t, kMinimalPolynomialCount> kMinimalPolynomialM
   return found == masks.size() ? masks : throw "not the 35 minimal polynomials";
 }();
 
-// The matrix of the product by x^e modulo m: row i has bit j set when x^(e +
-// j) mod m has bit i set.
+// The matrix of the product by x^e modulo m: column j is x^(e + j) mod m.
 constexpr std::uint64_t shiftMatrix(std::uint32_t m, int e) {
   std::uint32_t power = binaryMod(1, m);
   for (int i = 0; i < e; ++i) power = binaryMod(power << 1, m);
-  std::uint64_t matrix = 0;
-  for (int j = 0; j < 8; ++j, power = binaryMod(power << 1, m))
-    for (int i = 0; i < 8; ++i) matrix |= std::uint64_t{(power >> i) & 1u} << (8 * (7 - i) + j);
-  return matrix;
+  std::array<std::uint8_t, 8> columns{};
+  for (auto& column : columns) {
+    column = static_cast<std::uint8_t>(power);
+    power = binaryMod(power << 1, m);
+  }
+  return affineMatrixOfColumns(columns);
 }
 
 constexpr std::array<RemainderShifts, kMinimalPolynomialCount> shiftsOfAll() {
@@ -74,25 +76,13 @@ std::uint32_t minimalPolynomialOf(const GFContext_8u& field, std::uint8_t z) {
   return mask;
 }
 
-// The byte that the affine instruction's matrix makes of x: bit i is the
-// parity of x and the matrix's byte 7 - i.
-std::uint8_t affineImage(std::uint64_t matrix, std::uint8_t x) {
-  std::uint8_t image = 0;
-  for (int i = 0; i < 8; ++i)
-    image = static_cast<std::uint8_t>(image | (__builtin_parity(static_cast<unsigned>((matrix >> (8 * (7 - i))) & x)) << i));
-  return image;
-}
-
 // psi phi, column j the image of 2^j: phi's image of a low or a high nibble,
 // then psi's.
 std::uint64_t fieldToProductMatrix(const std::uint8_t* nibbleImages) {
-  std::uint64_t matrix = 0;
-  for (int j = 0; j < 8; ++j) {
-    const std::uint8_t phi = j < 4 ? nibbleImages[1u << j] : nibbleImages[16 + (1u << (j - 4))];
-    const std::uint8_t column = affineImage(compositeToProductMatrix, phi);
-    for (int i = 0; i < 8; ++i) matrix |= std::uint64_t{(column >> i) & 1u} << (8 * (7 - i) + j);
-  }
-  return matrix;
+  std::array<std::uint8_t, 8> columns{};
+  for (unsigned j = 0; j < 8; ++j)
+    columns[j] = affineImage(compositeToProductMatrix, j < 4 ? nibbleImages[1u << j] : nibbleImages[16 + (1u << (j - 4))]);
+  return affineMatrixOfColumns(columns);
 }
 
 }  // namespace

@@ -28,15 +28,6 @@ TEST(Gf16Tables, AreTheArithmeticModuloY4PlusYPlus1) {
   EXPECT_EQ(voks::gf16Mul[16 * 9 + 2], 1);
 }
 
-// The affine instruction's rule on one byte: bit i of the result is the
-// parity of the matrix's byte 7 - i and x.
-std::uint8_t affineProduct(std::uint64_t matrix, std::uint8_t x) {
-  unsigned result = 0;
-  for (unsigned i = 0; i < 8; ++i)
-    result |= static_cast<unsigned>(std::popcount(static_cast<unsigned>((matrix >> (8 * (7 - i))) & x)) & 1) << i;
-  return static_cast<std::uint8_t>(result);
-}
-
 // The four ways to multiply, for every pair: the nibble formula, the
 // multiplier form with the lane rule, the scalar tables and the bit matrix.
 TEST(CompositeArithmetic, EveryProductAgreesWithTheDefinition) {
@@ -51,7 +42,7 @@ TEST(CompositeArithmetic, EveryProductAgreesWithTheDefinition) {
       ASSERT_EQ(voks::compositeMul(x, y), expected) << a << " " << b;
       ASSERT_EQ(voks::compositeMulByMultiplier(x, multiplier), expected) << a << " " << b;
       ASSERT_EQ(voks::compositeMulByTables(x, tables), expected) << a << " " << b;
-      ASSERT_EQ(affineProduct(voks::compositeMulMatrices[b], x), expected) << a << " " << b;
+      ASSERT_EQ(voks_test::affineProductSlow(voks::compositeMulMatrices[b], x), expected) << a << " " << b;
     }
   }
   EXPECT_EQ(compositeMulSlow(0x10, 0x10), 0x19);  // z z = z + 9
@@ -72,12 +63,12 @@ std::uint8_t productFieldMulSlow(std::uint8_t a, std::uint8_t b) {
 TEST(CompositeArithmetic, ProductFieldMatricesAreInverseIsomorphisms) {
   for (unsigned a = 0; a < 256; ++a) {
     const auto x = static_cast<std::uint8_t>(a);
-    const std::uint8_t image = affineProduct(voks::compositeToProductMatrix, x);
-    ASSERT_EQ(affineProduct(voks::productToCompositeMatrix, image), x) << a;
+    const std::uint8_t image = voks_test::affineProductSlow(voks::compositeToProductMatrix, x);
+    ASSERT_EQ(voks_test::affineProductSlow(voks::productToCompositeMatrix, image), x) << a;
     for (unsigned b = 0; b < 256; ++b) {
       const auto y = static_cast<std::uint8_t>(b);
-      ASSERT_EQ(affineProduct(voks::compositeToProductMatrix, compositeMulSlow(x, y)),
-                productFieldMulSlow(image, affineProduct(voks::compositeToProductMatrix, y)))
+      ASSERT_EQ(voks_test::affineProductSlow(voks::compositeToProductMatrix, compositeMulSlow(x, y)),
+                productFieldMulSlow(image, voks_test::affineProductSlow(voks::compositeToProductMatrix, y)))
           << a << " " << b;
     }
   }

@@ -48,14 +48,6 @@ Bytes powerModSlow(const voks_test::Field& field, const Bytes& g, std::size_t e)
   return r;
 }
 
-// Bit i of the image is the parity of x and byte 7 - i of the matrix.
-std::uint8_t affineProduct(std::uint64_t matrix, std::uint8_t x) {
-  std::uint8_t image = 0;
-  for (int i = 0; i < 8; ++i)
-    if (__builtin_parity(static_cast<unsigned>((matrix >> (8 * (7 - i))) & x)) != 0) image |= static_cast<std::uint8_t>(1u << i);
-  return image;
-}
-
 // The binary polynomial of least degree with z as a root, by trying them.
 std::uint32_t minimalPolynomialSlow(const voks_test::Field& field, std::uint8_t z) {
   for (std::uint32_t mask = 2;; ++mask) {
@@ -149,8 +141,8 @@ TEST(Gf256DecoderTables, HoldTheFormsOfBetaTheGeneratorAndTheFormsOfTheRoots) {
     std::uint64_t matrix;
     std::memcpy(&matrix, matrixBytes, sizeof matrix);
     for (int x = 0; x < 256; ++x)
-      ASSERT_EQ(affineProduct(matrix, static_cast<std::uint8_t>(x)),
-                affineProduct(voks::compositeToProductMatrix, phi(static_cast<std::uint8_t>(x))));
+      ASSERT_EQ(voks_test::affineProductSlow(matrix, static_cast<std::uint8_t>(x)),
+                voks_test::affineProductSlow(voks::compositeToProductMatrix, phi(static_cast<std::uint8_t>(x))));
     std::copy(matrixBytes, matrixBytes + 8, area + 896 + voks::kFieldToProductAt);
     EXPECT_EQ(storage, expected);
   }

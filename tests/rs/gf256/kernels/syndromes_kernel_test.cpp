@@ -65,6 +65,26 @@ TEST_P(CompositeSyndromes, GivesTheWordsValueAtEveryRootAndZeroPastThem) {
   }
 }
 
+// What a word syndromes kernel leaves in a destination of size bytes (0xA5
+// guards) written from 16 + offset on: the word (highest power first, field
+// bytes taken to the composite representation by the nibble images) at the
+// image of each root, then zeros to the end of the groups that count
+// touches.
+Bytes wordSyndromesSlow(std::size_t size, std::size_t offset, const std::uint8_t* word, std::int32_t n,
+                        const std::uint8_t* images, const std::uint8_t* roots, std::int32_t count) {
+  const auto phi = [&](std::uint8_t c) { return static_cast<std::uint8_t>(images[c & 15] ^ images[16 + (c >> 4)]); };
+  Bytes expected(size, 0xA5);
+  std::fill(expected.begin() + 16 + static_cast<std::ptrdiff_t>(offset),
+            expected.begin() + 16 + static_cast<std::ptrdiff_t>(offset + touched(count)), 0);
+  for (std::size_t j = 0; j < static_cast<std::size_t>(count); ++j) {
+    std::uint8_t value = 0;
+    const std::uint8_t point = phi(roots[j]);
+    for (std::int32_t i = 0; i < n; ++i) value = voks_test::compositeMulSlow(value, point) ^ phi(word[i]);
+    expected[16 + offset + j] = value;
+  }
+  return expected;
+}
+
 // The word as a codeword lies (highest power first, field bytes taken to
 // the composite representation by a catalogue row's nibble images) at the
 // image of each root, zero for the rest of the groups; the word ends where
@@ -74,7 +94,6 @@ TEST_P(CompositeWordSyndromes, GivesTheWordsValueAtEveryRootAndZeroPastThem) {
   const voks::Gf256CatalogRow& row = *voks::gf256FindCatalogRow(0x12B);
   alignas(16) std::uint8_t images[32];
   std::copy(row.nibbleImages, row.nibbleImages + 32, images);
-  const auto phi = [&](std::uint8_t c) { return static_cast<std::uint8_t>(images[c & 15] ^ images[16 + (c >> 4)]); };
   for (const std::int32_t n : {1, 2, 15, 16, 17, 33, 128, 204, 255}) {
     for (const std::int32_t count : {1, 2, 3, 4, 5, 8, 9, 15, 16, 17, 32, 33, 64, 65, 128, 129, 255}) {
       SCOPED_TRACE(::testing::Message() << "n " << n << " roots " << count);
@@ -87,16 +106,8 @@ TEST_P(CompositeWordSyndromes, GivesTheWordsValueAtEveryRootAndZeroPastThem) {
         const std::uint8_t* word = storage.data() + offset;
         Bytes destination(touched(count) + 32, 0xA5);
         kernels().compositeWordSyndromes(destination.data() + 16 + offset, word, n, images, roots, count);
-        Bytes expected(destination.size(), 0xA5);
-        std::fill(expected.begin() + 16 + static_cast<std::ptrdiff_t>(offset),
-                  expected.begin() + 16 + static_cast<std::ptrdiff_t>(offset + touched(count)), 0);
-        for (std::size_t j = 0; j < static_cast<std::size_t>(count); ++j) {
-          std::uint8_t value = 0;
-          const std::uint8_t point = phi(roots[j]);
-          for (std::int32_t i = 0; i < n; ++i) value = voks_test::compositeMulSlow(value, point) ^ phi(word[i]);
-          expected[16 + offset + j] = value;
-        }
-        ASSERT_EQ(destination, expected) << "offset " << offset;
+        ASSERT_EQ(destination, wordSyndromesSlow(destination.size(), offset, word, n, images, roots, count))
+            << "offset " << offset;
       }
     }
   }
@@ -121,7 +132,6 @@ TEST_P(CompositeCosetSyndromes, GivesTheWordsValueAtEveryRootAndZeroPastThem) {
     const voks::Gf256CatalogRow& row = *voks::gf256FindCatalogRow(c.mask);
     alignas(16) std::uint8_t images[32];
     std::copy(row.nibbleImages, row.nibbleImages + 32, images);
-    const auto phi = [&](std::uint8_t v) { return static_cast<std::uint8_t>(images[v & 15] ^ images[16 + (v >> 4)]); };
     alignas(16) std::uint8_t roots[32] = {};
     for (std::int32_t j = 0; j < c.count; ++j) roots[j] = field.exp(c.firstPower + j);
     std::uint8_t cosets[voks::kRootCosetBytes];
@@ -135,16 +145,8 @@ TEST_P(CompositeCosetSyndromes, GivesTheWordsValueAtEveryRootAndZeroPastThem) {
         const std::uint8_t* word = storage.data() + offset;
         Bytes destination(touched(c.count) + 32, 0xA5);
         kernels().compositeCosetSyndromes(destination.data() + 16 + offset, word, n, images, roots, c.count, cosets);
-        Bytes expected(destination.size(), 0xA5);
-        std::fill(expected.begin() + 16 + static_cast<std::ptrdiff_t>(offset),
-                  expected.begin() + 16 + static_cast<std::ptrdiff_t>(offset + touched(c.count)), 0);
-        for (std::size_t j = 0; j < static_cast<std::size_t>(c.count); ++j) {
-          std::uint8_t value = 0;
-          const std::uint8_t point = phi(roots[j]);
-          for (std::int32_t i = 0; i < n; ++i) value = voks_test::compositeMulSlow(value, point) ^ phi(word[i]);
-          expected[16 + offset + j] = value;
-        }
-        ASSERT_EQ(destination, expected) << "offset " << offset;
+        ASSERT_EQ(destination, wordSyndromesSlow(destination.size(), offset, word, n, images, roots, c.count))
+            << "offset " << offset;
       }
     }
   }

@@ -21,8 +21,7 @@ void avx512CompositeWordSyndromes(std::uint8_t* dst, const std::uint8_t* word, s
 
 // The word syndromes through the remainders by the roots' minimal
 // polynomials (composite_kernels_avx512_cosets.cpp), which beat Horner's
-// rule up to this many cosets.
-inline constexpr std::int32_t kAvx512CosetSyndromeCosets = 32;
+// rule at every number of cosets that the decoder groups.
 void avx512CompositeCosetSyndromes(std::uint8_t* dst, const std::uint8_t* word, std::int32_t n,
                                    const std::uint8_t* nibbleImages, const std::uint8_t* roots, std::int32_t count,
                                    const std::uint8_t* cosets);

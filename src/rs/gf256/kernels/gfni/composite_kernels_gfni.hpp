@@ -19,9 +19,8 @@ void gfniCompositeWordSyndromes(std::uint8_t* dst, const std::uint8_t* word, std
                                 const std::uint8_t* nibbleImages, const std::uint8_t* roots, std::int32_t count);
 
 // The word syndromes through the roots' cosets
-// (composite_kernels_gfni_cosets.cpp), which beat Horner's rule up to this
-// many cosets.
-inline constexpr std::int32_t kGfniCosetSyndromeCosets = 32;
+// (composite_kernels_gfni_cosets.cpp), which beat Horner's rule at every
+// number of cosets that the decoder groups.
 void gfniCompositeCosetSyndromes(std::uint8_t* dst, const std::uint8_t* word, std::int32_t n,
                                  const std::uint8_t* nibbleImages, const std::uint8_t* roots, std::int32_t count,
                                  const std::uint8_t* cosets);

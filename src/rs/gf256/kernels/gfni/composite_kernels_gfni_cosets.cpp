@@ -24,7 +24,6 @@
 // being compiled for it (see composite_kernels_avx2.cpp).
 #include <immintrin.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -163,7 +162,7 @@ VOKS_TARGET_GFNI void cosetSyndromes(std::uint8_t* dst, const std::uint8_t* word
   for (std::int32_t g = 0; g < (cosets[kCosetCountAt] + 3) / 4; ++g)
     _mm256_store_si256(reinterpret_cast<Wide*>(remainders + 4 * g), remainderGroup(planes, cosets, g));
 
-  const Wide live = liveLanes(std::min(count, 32));
+  const Wide live = liveLanes(count);
   alignas(32) std::uint8_t lanes[kRootCosetRoots];
   _mm256_store_si256(reinterpret_cast<Wide*>(lanes),
                      affine(_mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const Wide*>(cosets)), live),

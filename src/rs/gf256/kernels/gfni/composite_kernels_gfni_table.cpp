@@ -1,5 +1,6 @@
 // The composite kernels of the GFNI level: the AVX2 table with the kernels
 // that this level has in a form of its own.
+#include "rs/gf256/field/root_cosets.hpp"
 #include "rs/gf256/kernels/avx2/composite_kernels_avx2.hpp"
 #include "rs/gf256/kernels/composite_kernels.hpp"
 #include "rs/gf256/kernels/composite_quotients.hpp"
@@ -15,7 +16,7 @@ CompositeKernels gfniKernels() {
   kernels.wordSyndromeRoots = 255;
   kernels.formulaRootsDegree = 3;
   kernels.compositeWordSyndromes = gfniCompositeWordSyndromes;
-  kernels.cosetSyndromeCosets = kGfniCosetSyndromeCosets;
+  kernels.cosetSyndromeCosets = kRootCosetRoots;
   kernels.compositeCosetSyndromes = gfniCompositeCosetSyndromes;
   kernels.compositeEvalGroups = gfniCompositeEvalGroups;
   kernels.compositeEvalPair = gfniCompositeEvalPair;
