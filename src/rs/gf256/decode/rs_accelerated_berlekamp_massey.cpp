@@ -32,6 +32,7 @@
 #include "rs/decode/rs_decode_sizes.hpp"
 #include "rs/gf256/kernels/composite_kernels.hpp"
 #include "rs/gf256/decode/rs_accelerated_erasures.hpp"
+#include "rs/gf256/decode/rs_accelerated_groups.hpp"
 
 namespace voks {
 namespace {
@@ -54,37 +55,6 @@ void copyOut(PolyGF_8u& p, const std::uint8_t* coeffs, std::int32_t slots) {
   const std::int32_t degree = polyTopDegree(coeffs, slots - 1);
   std::memcpy(p.coeffs, coeffs, static_cast<std::size_t>(degree) + 1);
   p.degree = degree;
-}
-
-// polyTopDegree, eight coefficients a step from the top down: the highest
-// non-zero byte of a word is its highest bit once each byte's bits are
-// gathered into its lowest.
-std::int32_t topDegreeByWords(const std::uint8_t* coeffs, std::int32_t degree) {
-  for (; degree >= 7; degree -= 8) {
-    std::uint64_t word;
-    std::memcpy(&word, coeffs + degree - 7, sizeof word);
-    if (word == 0) continue;
-    word |= word >> 4;
-    word |= word >> 2;
-    word |= word >> 1;
-    word &= 0x0101010101010101u;
-    return degree - 7 + (63 - std::countl_zero(word)) / 8;
-  }
-  return polyTopDegree(coeffs, std::max(degree, 0));
-}
-
-// p := the constant term 1 and coefficients 1 .. parity from row (Groups
-// groups, with a readable byte before it), normalised. Whole groups are
-// copied from that byte on, then the byte that they miss when parity fills
-// the row: the slots up to al(p + 1), which the work areas own, are written.
-// The degree is found eight coefficients at a time: both polynomials stop
-// about half way up their slots.
-template <int Groups>
-void copyOutPastOne(PolyGF_8u& p, const std::uint8_t* row, std::int32_t parity) {
-  std::memcpy(p.coeffs, row - 1, 16 * Groups);
-  p.coeffs[parity] = row[parity - 1];
-  p.coeffs[0] = 1;
-  p.degree = topDegreeByWords(p.coeffs, parity);
 }
 
 // s's slots above its degree up to x^p hold zero syndromes, in an array
@@ -124,22 +94,20 @@ void iterateInRegisters(PolyGF_8u& lambda, PolyGF_8u& omega, PolyGF_8u& gamma, c
     gamma.degree = rho;
   }
 
-  // One group before the rows, for copyOutPastOne.
-  alignas(16) std::array<std::uint8_t, 16 + 4 * kSize> rows;
-  std::uint8_t* lambdaRow = rows.data() + 16;
+  alignas(16) std::array<std::uint8_t, 4 * kSize> rows;
+  std::uint8_t* lambdaRow = rows.data();
   std::uint8_t* productRow = lambdaRow + kSize;
   std::uint8_t* correctionRow = productRow + kSize;
   std::uint8_t* correctionProductRow = correctionRow + kSize;
   // Lambda and PL past their constant terms; B = x Lambda and PB = x PL,
   // whose coefficient i + 1 is that one's i.
-  std::memset(lambdaRow, 0, kSize);
-  if (rho != 0) std::memcpy(lambdaRow, gammaRow + 1, static_cast<std::size_t>(rho));
-  std::memcpy(productRow, startProduct + 1, kSize);
-  std::memcpy(correctionRow, gammaRow, kSize);
-  std::memcpy(correctionProductRow, startProduct, kSize);
+  placeAfterDroppingFirst(lambdaRow, gammaRow, rho + 1, Groups);
+  placeAfterDroppingFirst(productRow, startProduct, parity + 1, Groups);
+  copyGroups(correctionRow, gammaRow, Groups);
+  copyGroups(correctionProductRow, startProduct, Groups);
   kernels.compositeBerlekampMasseyIterations(lambdaRow, Groups, rho, parity);
-  copyOutPastOne<Groups>(lambda, lambdaRow, parity);
-  copyOutPastOne<Groups>(omega, productRow, parity);
+  lambda.degree = placeAfterFirst(lambda.coeffs, 1, lambdaRow, parity);
+  omega.degree = placeAfterFirst(omega.coeffs, 1, productRow, parity);
 }
 
 // lambda enters as Gamma.

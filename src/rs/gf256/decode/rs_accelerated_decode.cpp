@@ -49,6 +49,7 @@
 #include "rs/gf256/decode/rs_accelerated_berlekamp_massey.hpp"
 #include "rs/gf256/decode/rs_accelerated_chien.hpp"
 #include "rs/gf256/decode/rs_accelerated_euclid.hpp"
+#include "rs/gf256/decode/rs_accelerated_groups.hpp"
 #include "rs/rs_byte_order.hpp"
 
 namespace voks {
@@ -306,10 +307,7 @@ VokResult rsDecodeAccelerated(KeySolver solver, const ErasureList& erasures, std
 
   const GFContext_8u composite = compositeField(rs);
   WorkAreas areas = layOut(solver, erasures.count, rs, &composite, buffer);
-  areas.syndromes.coeffs[0] = 1;
-  std::memcpy(areas.syndromes.coeffs + 1, syndromes.data(), static_cast<std::size_t>(parity));
-  areas.syndromes.degree = parity;
-  polyNormalise(areas.syndromes);
+  areas.syndromes.degree = placeAfterFirst(areas.syndromes.coeffs, 1, syndromes.data(), parity);
   std::int32_t count = 0;
   if (!rsFindCorrections(solver, areas, erasures, rs, kCompositeSteps, count)) return vokErrDecodeFail;
   const std::uint8_t* fieldExp = rs.field->expTable;

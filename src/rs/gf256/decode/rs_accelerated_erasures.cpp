@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "rs/decode/rs_decode_sizes.hpp"
+#include "rs/gf256/decode/rs_accelerated_groups.hpp"
 #include "rs/gf256/kernels/composite_kernels.hpp"
 
 namespace voks {
@@ -51,10 +52,9 @@ void rsAcceleratedMulErasureFactors(PolyGF_8u& p, const ErasureList& erasures, c
 
 void rsAcceleratedErasureStart(std::uint8_t* rows, std::int32_t groups, const PolyGF_8u& s,
                                const ErasureList& erasures, const RSDecodeContext_8u& rs) {
-  const std::int32_t parity = rsParity(rs);
   const auto rowBytes = 16 * static_cast<std::size_t>(groups);
-  rows[0] = 1;
-  std::memcpy(rows + rowBytes, s.coeffs, static_cast<std::size_t>(parity) + 1);
+  placeOne(rows);
+  copyGroups(rows + rowBytes, s.coeffs, groups);
   if (erasures.count == 0) return;
   std::array<std::uint8_t, 255> factors;
   for (std::int32_t i = 0; i < erasures.count; ++i)

@@ -17,7 +17,8 @@ void rsAcceleratedMulErasureFactors(PolyGF_8u& p, const ErasureList& erasures, c
 // rows, two rows of groups = al(p + 1) / 16 <= kCompositeFactorGroups
 // groups each, cleared, := Gamma and Gamma s mod x^(p+1) (coefficients up
 // to x^p exact, the rest of no use), Gamma the erasure locator, by one
-// kernel call for both; s has p + 1 coefficients.
+// kernel call for both; s has p + 1 coefficients, its slots zero past
+// them up to al(p + 1).
 void rsAcceleratedErasureStart(std::uint8_t* rows, std::int32_t groups, const PolyGF_8u& s,
                                const ErasureList& erasures, const RSDecodeContext_8u& rs);
 
