@@ -73,6 +73,30 @@ VOKS_TARGET_AVX512 inline __m512i headLanes(const std::uint8_t* bytes, std::int3
   return _mm512_maskz_permutexvar_epi8(lowLanes64(width) & ~lowLanes64(width - count), from, loaded);
 }
 
+// headLanes for a whole string of fewer than 64 bytes (0 < count < 64),
+// width 64, by loads no wider than the string: 32 bytes or more as its first
+// and its last 32, fewer by one masked 128- or 256-bit load. A string that
+// its caller has just written is then read from the stores that wrote it,
+// which a masked 512-bit load would wait for.
+VOKS_TARGET_AVX512 inline __m512i shortStringLanes(const std::uint8_t* bytes, std::int32_t count) {
+  const __m512i from = _mm512_sub_epi8(loadIndices(kLanes), _mm512_set1_epi8(static_cast<char>(64 - count)));
+  const __mmask64 lanes = ~lowLanes64(64 - count);
+  if (count >= 32) {
+    const __m512i first = _mm512_castsi256_si512(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes)));
+    const __m512i last =
+        _mm512_castsi256_si512(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + count - 32)));
+    // Byte i from the first 32 below 32, from lane i - count + 32 of the
+    // last 32 (index 64 + that) from 32 on.
+    const __m512i fromLast = _mm512_add_epi8(from, _mm512_set1_epi8(static_cast<char>(96 - count)));
+    const __m512i index = _mm512_mask_blend_epi8(_mm512_cmpge_epi8_mask(from, _mm512_set1_epi8(32)), from, fromLast);
+    return _mm512_maskz_permutex2var_epi8(lanes, first, index, last);
+  }
+  const __m512i loaded =
+      count > 16 ? _mm512_castsi256_si512(_mm256_maskz_loadu_epi8(lowLanes32(count), bytes))
+                 : _mm512_castsi128_si512(_mm_maskz_loadu_epi8(static_cast<__mmask16>(lowLanes32(count)), bytes));
+  return _mm512_maskz_permutexvar_epi8(lanes, from, loaded);
+}
+
 VOKS_TARGET_AVX512 inline __m512i affineMatrix(std::uint64_t matrix) {
   __m512i m = _mm512_set1_epi64(static_cast<long long>(matrix));
   asm("" : "+v"(m));

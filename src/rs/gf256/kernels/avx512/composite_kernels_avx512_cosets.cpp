@@ -49,7 +49,9 @@ VOKS_TARGET_AVX512 void transposedBlocks(Zmm (&planes)[Blocks], const std::uint8
   #pragma GCC unroll 4
   for (int d = 0; d < Blocks; ++d) {
     const std::int32_t start = n - 64 * (Blocks - d);
-    const Zmm bytes = start >= 0 ? _mm512_loadu_si512(word + start) : headLanes(word, start + 64, 64);
+    const Zmm bytes = start >= 0   ? _mm512_loadu_si512(word + start)
+                      : Blocks == 1 ? shortStringLanes(word, n)
+                                    : headLanes(word, start + 64, 64);
     planes[d] = _mm512_gf2p8affine_epi64_epi8(toProduct, bytes, 0);
   }
 }
