@@ -12,7 +12,11 @@
 //   scalarOf(std::uint8_t), scalarOf(Discrepancy), inverseOf(Discrepancy),
 //   isZero(Discrepancy), mulPair(Pair, Scalar), addPair(Pair, Pair),
 //   shiftFirst(Pair), shiftIn(Pair, Pair below), withConstantOne(Pair),
-//   indexOf(std::int32_t), nextIndex(Index), discrepancyAt(Pair, Index).
+//   indexOf(std::int32_t), nextIndex(Index), discrepancyAt(Pair, Index);
+//   kLooksAhead, whether each discrepancy is found during the iteration
+//   before (see iterateInGroup), and then sumWithProduct(Discrepancy a,
+//   Discrepancy b, Discrepancy c) = a + b c and productOf(Discrepancy,
+//   Scalar).
 // Only files compiled for a vector level include this header; everything
 // in it has internal linkage, so each of them compiles its own copy.
 #pragma once
@@ -32,6 +36,7 @@ namespace {
 template <class L>
 struct ByteDiscrepancy {
   using Discrepancy = std::uint8_t;
+  static constexpr bool kLooksAhead = false;
   static bool isZero(std::uint8_t delta) { return delta == 0; }
   static auto inverseOf(std::uint8_t delta) { return L::scalarOf(compositeInverse[delta]); }
 };
@@ -43,20 +48,55 @@ void shiftUp(typename L::Pair (&dst)[Groups], const typename L::Pair (&src)[Grou
   dst[0] = L::shiftFirst(src[0]);
 }
 
+template <class L>
 struct IterationState {
   std::int32_t j, length, rho, last;
+  // With L::kLooksAhead: iteration j's discrepancy, and coefficient j + 1
+  // of PB as iteration j finds it, both known before iteration j.
+  typename L::Discrepancy ahead, factor;
 };
+
+// Coefficient j + 1 of a product half, read as a discrepancy: coefficient
+// j lies at index in group G, and the last of a group is followed by the
+// first of the next. Past the rows it is that of j, never used.
+template <class L, int Groups, int G>
+typename L::Discrepancy coefficientAfter(const typename L::Pair (&pairs)[Groups], typename L::Index index,
+                                         std::int32_t j) {
+  if (j < 16 * (G + 1)) return L::discrepancyAt(pairs[G], L::nextIndex(index));
+  if constexpr (G + 1 < Groups) return L::discrepancyAt(pairs[G + 1], L::indexOf(0));
+  return L::discrepancyAt(pairs[G], index);
+}
 
 // The iterations whose discrepancy lies in group G of PL: coefficient j is
 // byte j - 1 of the row.
+//
+// With L::kLooksAhead each discrepancy is found during the iteration
+// before: the update adds Delta PB to PL, so the next one is PL_(j+1) +
+// Delta PB_(j+1) of the rows before it, and PB_(j+1) is known before too:
+// x PB moves the last one's PB_j up, and a new PB = x PL / Delta has PL_j /
+// Delta there, PL_j read for the last discrepancy. The chain from one
+// discrepancy to the next is then one multiply and one exclusive or.
 template <class L, int Groups, int G>
 void iterateInGroup(typename L::Pair (&current)[Groups], typename L::Pair (&correction)[Groups],
-                    IterationState& s) {
+                    IterationState<L>& s) {
   using Pair = typename L::Pair;
   const std::int32_t end = std::min(s.last, 16 * (G + 1));
   typename L::Index index = L::indexOf(s.j - 1 - 16 * G);
+  if constexpr (L::kLooksAhead) {
+    if (s.j == s.rho + 1 && s.j <= end) {
+      s.ahead = L::discrepancyAt(current[G], index);
+      s.factor = coefficientAfter<L, Groups, G>(correction, index, s.j);
+    }
+  }
   for (; s.j <= end; ++s.j, index = L::nextIndex(index)) {
-    const typename L::Discrepancy delta = L::discrepancyAt(current[G], index);
+    typename L::Discrepancy delta, next;
+    if constexpr (L::kLooksAhead) {
+      delta = s.ahead;
+      next = coefficientAfter<L, Groups, G>(current, index, s.j);
+      s.ahead = L::sumWithProduct(next, delta, s.factor);
+    } else {
+      delta = L::discrepancyAt(current[G], index);
+    }
     if (L::isZero(delta)) {
       shiftUp<L>(correction, correction);
       continue;
@@ -69,6 +109,7 @@ void iterateInGroup(typename L::Pair (&current)[Groups], typename L::Pair (&corr
       shiftUp<L>(shifted, current);
       shifted[0] = L::withConstantOne(shifted[0]);
       const typename L::Scalar byInverse = L::inverseOf(delta);
+      if constexpr (L::kLooksAhead) s.factor = L::productOf(next, byInverse);
       for (int k = 0; k < Groups; ++k) {
         current[k] = L::addPair(current[k], L::mulPair(correction[k], byDelta));
         correction[k] = L::mulPair(shifted[k], byInverse);
@@ -89,7 +130,7 @@ void iterate(std::uint8_t* rows, std::int32_t rho, std::int32_t last, std::integ
     current[k] = L::loadPair(rows + size + 16 * k, rows + 16 * k);
     correction[k] = L::loadPair(rows + 3 * size + 16 * k, rows + 2 * size + 16 * k);
   }
-  IterationState state{rho + 1, rho, rho, last};
+  IterationState<L> state{rho + 1, rho, rho, last, {}, {}};
   (iterateInGroup<L, Groups, G>(current, correction, state), ...);
   for (int k = 0; k < Groups; ++k) {
     L::storePair(rows + size + 16 * k, rows + 16 * k, current[k]);

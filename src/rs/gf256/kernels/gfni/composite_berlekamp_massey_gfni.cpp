@@ -1,18 +1,16 @@
 // The Berlekamp-Massey iterations and the erasure factors that start them,
-// with the Galois-field instructions, held in the product field from
-// loading to storing (see composite_product_field.hpp). Zero and one are
-// the same bytes in both fields, so the Pairs' byte moves serve unchanged,
-// and a product by a scalar is one multiply by the scalar in every byte.
-//
-// The iterations hold each Pair as two 128-bit registers, the product's
-// group and the polynomial's: the discrepancy, read into every byte by one
-// shuffle of the product's group, multiplies both halves as it is, and the
-// affine-inverse instruction inverts it. Each iteration's dependency chain
-// is that shuffle, the multiply and an exclusive or, with no table load, no
-// copy between the halves of a wider register and no trip through a
-// general register. The erasure factors, a few products a factor with no
-// such chain, take the 256-bit Pairs of the AVX2 level (see
-// composite_berlekamp_massey_wide_pairs.hpp).
+// with the Galois-field instructions: the 256-bit Pairs of the AVX2 level
+// (see composite_berlekamp_massey_wide_pairs.hpp), held in the product
+// field from loading to storing (see composite_product_field.hpp). Zero
+// and one are the same bytes in both fields, so the Pairs' byte moves serve
+// unchanged. In the product field a product by a scalar is one multiply by
+// the scalar in every byte, and the discrepancy stays in a register, in
+// every byte of both halves, inverted by the affine-inverse instruction.
+// Each discrepancy is found during the iteration before, from the rows
+// before its update (see iterateInGroup), so the iterations' dependency
+// chain is one multiply and one exclusive or each, with no table load and
+// no trip through a general register; reading a coefficient into every
+// byte (a shuffle and a copy to the high half) lies beside that chain.
 //
 // Compiled for AVX2 and GFNI (see CMakeLists.txt); everything but the entry
 // points has internal linkage.
@@ -33,10 +31,14 @@
 namespace voks {
 namespace {
 
-// The 256-bit Pairs of the erasure factors.
 struct GfniPairs : WidePairMoves {
   // A scalar in the product field, in every byte.
   using Scalar = __m256i;
+
+  // The discrepancy in the product field, in every byte of both halves.
+  struct Discrepancy {
+    Scalar bytes;
+  };
 
   static Pair affine(Pair v, std::uint64_t matrix) {
     return _mm256_gf2p8affine_epi64_epi8(v, _mm256_set1_epi64x(static_cast<long long>(matrix)), 0);
@@ -53,63 +55,23 @@ struct GfniPairs : WidePairMoves {
   static Scalar scalarOf(std::uint8_t c) {
     return affine(_mm256_set1_epi8(static_cast<char>(c)), compositeToProductMatrix);
   }
-
-  static Pair mulPair(Pair v, Scalar t) { return _mm256_gf2p8mul_epi8(v, t); }
-};
-
-// The Pairs of the iterations.
-struct SplitPairs {
-  using Half = __m128i;
-  struct Pair {
-    Half product, poly;
-  };
-  using Index = __m128i;
-  // A scalar in the product field, in every byte.
-  using Scalar = __m128i;
-  // The discrepancy in the product field, in every byte.
-  struct Discrepancy {
-    Half bytes;
-  };
-
-  static Half affine(Half v, std::uint64_t matrix) {
-    return _mm_gf2p8affine_epi64_epi8(v, _mm_set1_epi64x(static_cast<long long>(matrix)), 0);
-  }
-  static Half load(const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const Half*>(p)); }
-  static void store(std::uint8_t* p, Half v) { _mm_storeu_si128(reinterpret_cast<Half*>(p), v); }
-
-  static Pair loadPair(const std::uint8_t* product, const std::uint8_t* poly) {
-    return {affine(load(product), compositeToProductMatrix), affine(load(poly), compositeToProductMatrix)};
-  }
-  static void storePair(std::uint8_t* product, std::uint8_t* poly, Pair p) {
-    store(product, affine(p.product, productToCompositeMatrix));
-    store(poly, affine(p.poly, productToCompositeMatrix));
-  }
-
-  static Scalar scalarOf(std::uint8_t c) {
-    return affine(_mm_set1_epi8(static_cast<char>(c)), compositeToProductMatrix);
-  }
   static Scalar scalarOf(Discrepancy delta) { return delta.bytes; }
   static Scalar inverseOf(Discrepancy delta) {
-    return _mm_gf2p8affineinv_epi64_epi8(delta.bytes, _mm_set1_epi64x(static_cast<long long>(kAffineIdentityMatrix)),
-                                         0);
+    const Scalar identity = _mm256_set1_epi64x(static_cast<long long>(kAffineIdentityMatrix));
+    return _mm256_gf2p8affineinv_epi64_epi8(delta.bytes, identity, 0);
   }
-  static bool isZero(Discrepancy delta) { return _mm_cvtsi128_si32(delta.bytes) == 0; }
-
-  static Pair mulPair(Pair v, Scalar t) { return {_mm_gf2p8mul_epi8(v.product, t), _mm_gf2p8mul_epi8(v.poly, t)}; }
-  static Pair addPair(Pair a, Pair b) { return {_mm_xor_si128(a.product, b.product), _mm_xor_si128(a.poly, b.poly)}; }
-
-  static Pair shiftFirst(Pair p) { return {_mm_slli_si128(p.product, 1), _mm_slli_si128(p.poly, 1)}; }
-  static Pair shiftIn(Pair p, Pair below) {
-    return {_mm_alignr_epi8(p.product, below.product, 15), _mm_alignr_epi8(p.poly, below.poly, 15)};
+  static bool isZero(Discrepancy delta) { return _mm256_cvtsi256_si32(delta.bytes) == 0; }
+  static constexpr bool kLooksAhead = true;
+  static Discrepancy sumWithProduct(Discrepancy a, Discrepancy b, Discrepancy c) {
+    return {_mm256_xor_si256(a.bytes, _mm256_gf2p8mul_epi8(b.bytes, c.bytes))};
   }
-  static Pair withConstantOne(Pair p) {
-    const Half one = _mm_cvtsi32_si128(1);
-    return {_mm_or_si128(p.product, one), _mm_or_si128(p.poly, one)};
-  }
+  static Discrepancy productOf(Discrepancy a, Scalar t) { return {_mm256_gf2p8mul_epi8(a.bytes, t)}; }
 
-  static Index indexOf(std::int32_t i) { return _mm_set1_epi8(static_cast<char>(i)); }
-  static Index nextIndex(Index index) { return _mm_add_epi8(index, _mm_set1_epi8(1)); }
-  static Discrepancy discrepancyAt(Pair p, Index index) { return {_mm_shuffle_epi8(p.product, index)}; }
+  static Pair mulPair(Pair v, Scalar t) { return _mm256_gf2p8mul_epi8(v, t); }
+
+  static Discrepancy discrepancyAt(Pair p, Index index) {
+    return {_mm256_broadcastsi128_si256(productBytes(p, index))};
+  }
 };
 
 using Pair = GfniPairs::Pair;
@@ -211,7 +173,7 @@ void gfniCompositeMulFactors(std::uint8_t* rows, std::int32_t groups, std::int32
 
 void gfniCompositeBerlekampMasseyIterations(std::uint8_t* rows, std::int32_t groups, std::int32_t rho,
                                             std::int32_t last) {
-  berlekampMasseyIterations<SplitPairs>(rows, groups, rho, last);
+  berlekampMasseyIterations<GfniPairs>(rows, groups, rho, last);
 }
 
 }  // namespace voks
