@@ -31,12 +31,17 @@ inline std::uint8_t compositePowerSlow(std::uint8_t z, int e) {
   return power;
 }
 
-// The affine instruction's image of x under a matrix in its form: bit i is
-// the parity of x and the matrix's byte 7 - i.
+// The affine instruction's image of x under a matrix in its form (row i in
+// byte 7 - i), as the sum of the matrix's columns at x's set bits: column j
+// is bit j of every row.
 inline std::uint8_t affineProductSlow(std::uint64_t matrix, std::uint8_t x) {
   unsigned result = 0;
-  for (unsigned i = 0; i < 8; ++i)
-    result |= static_cast<unsigned>(__builtin_parityll((matrix >> (8 * (7 - i))) & x)) << i;
+  for (unsigned j = 0; j < 8; ++j) {
+    if ((x >> j & 1u) == 0) continue;
+    unsigned column = 0;
+    for (unsigned i = 0; i < 8; ++i) column |= static_cast<unsigned>(matrix >> (8 * (7 - i) + j) & 1u) << i;
+    result ^= column;
+  }
   return static_cast<std::uint8_t>(result);
 }
 

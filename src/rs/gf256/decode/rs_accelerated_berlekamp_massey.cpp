@@ -23,9 +23,7 @@
 // bytes in, and at most p <= 254 shifts follow.
 #include "rs/gf256/decode/rs_accelerated_berlekamp_massey.hpp"
 
-#include <algorithm>
 #include <array>
-#include <bit>
 #include <cstring>
 #include <utility>
 

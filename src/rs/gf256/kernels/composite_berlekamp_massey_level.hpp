@@ -73,9 +73,10 @@ typename L::Discrepancy coefficientAfter(const typename L::Pair (&pairs)[Groups]
 // With L::kLooksAhead each discrepancy is found during the iteration
 // before: the update adds Delta PB to PL, so the next one is PL_(j+1) +
 // Delta PB_(j+1) of the rows before it, and PB_(j+1) is known before too:
-// x PB moves the last one's PB_j up, and a new PB = x PL / Delta has PL_j /
-// Delta there, PL_j read for the last discrepancy. The chain from one
-// discrepancy to the next is then one multiply and one exclusive or.
+// after iteration j - 1, x PB holds that iteration's PB_j there, and a new
+// PB = x PL / Delta_(j-1) holds PL_j / Delta_(j-1), PL_j being the
+// coefficient read to find Delta_j. The chain from one discrepancy to the
+// next is then one multiply and one exclusive or.
 template <class L, int Groups, int G>
 void iterateInGroup(typename L::Pair (&current)[Groups], typename L::Pair (&correction)[Groups],
                     IterationState<L>& s) {
